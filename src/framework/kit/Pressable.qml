@@ -1,0 +1,52 @@
+import QtQuick
+import Pondrel.Framework
+
+/// The base of every control: it takes taps and accessibility presses, sounds, and gives under the finger.
+/// It draws nothing itself. `text` is its accessible name, so set it even when no label is shown.
+Item {
+    id: root
+
+    property string text
+    property string sound: "click"
+    property real pressedScale: 0.96
+    readonly property bool pressed: area.containsPress
+
+    signal clicked
+
+    /// Acts as a tap does.
+    function press() {
+        if (!enabled || !visible)
+            return;
+        if (sound !== "")
+            Sounds.playUi(sound);
+        clicked();
+    }
+
+    opacity: enabled ? 1 : Theme.disabledOpacity
+    // A transform leaves `scale` free for the screen's own animations.
+    transform: Scale {
+        origin.x: root.width / 2
+        origin.y: root.height / 2
+        xScale: root.pressed ? root.pressedScale : 1
+        yScale: xScale
+
+        Behavior on xScale { NumberAnimation { duration: Theme.durationFast } }
+    }
+
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: press()
+
+    Component.onCompleted: {
+        if (sound === "")
+            console.warn((objectName || text) + " has no sound");
+    }
+
+    MouseArea {
+        id: area
+
+        anchors.fill: parent
+        cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: root.press()
+    }
+}
