@@ -55,12 +55,12 @@ Item {
             spacing: Theme.space
 
             Item {
-                implicitHeight: 480
+                implicitHeight: 560
                 Layout.fillWidth: true
 
-                Sunburst { anchors.centerIn: logo; size: 560 }
-                Picture { id: logo; width: parent.width; height: 320; name: "logo" }
-                Ribbon { anchors.horizontalCenter: parent.horizontalCenter; y: 320; text: "Case closed!" }
+                Sunburst { anchors.centerIn: logo; size: 600 }
+                Picture { id: logo; y: 90; width: parent.width; height: 320; name: "logo" }
+                Ribbon { anchors.horizontalCenter: parent.horizontalCenter; y: 400; text: "Case closed!" }
             }
 
             PrimaryButton { text: "Open a dialog"; icon: "play"; detail: "Level 12"; onClicked: root.dialogOpen = true }
@@ -82,8 +82,9 @@ Item {
                 Counter { text: "Keys"; icon: "items/key"; value: "3/5" }
                 Badge { text: "New"; color: Theme.brass }
                 Spinner { size: 80; running: root.switchedOn }
-                PageDots { count: 4; current: root.switchedOn ? 1 : 2 }
             }
+
+            PageDots { count: 4; current: root.switchedOn ? 1 : 2 }
 
             ProgressBar { text: "Chapter"; dark: true; value: root.switchedOn ? 0.6 : 0.9 }
 
@@ -109,13 +110,13 @@ Item {
 
             Sheet {
                 Flow {
-                    spacing: 30
+                    spacing: 22
                     Layout.fillWidth: true
 
                     Repeater {
                         model: root.icons
 
-                        Icon { required property string modelData; name: modelData; size: 62; color: Theme.desk }
+                        Icon { required property string modelData; name: modelData; size: 60; color: Theme.desk }
                     }
                 }
 

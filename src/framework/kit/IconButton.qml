@@ -26,7 +26,7 @@ Pressable {
         visible: !root.flat
         radius: width / 2
         color: root.color
-        edgeColor: outlined ? Theme.paperDark : Qt.darker(root.color, 1.4)
+        edgeColor: outlined ? Theme.paperDark : Qt.darker(root.color, root.color.hslLightness > 0.5 ? 1.4 : 1.8)
         outlined: root.color.hslLightness > 0.8
         down: root.pressed
     }

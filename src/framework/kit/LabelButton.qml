@@ -10,7 +10,7 @@ Pressable {
     property string icon
     property string detail
     property color color: Theme.action
-    property color edgeColor: Qt.darker(color, 1.4)
+    property color edgeColor: Qt.darker(color, 1.5)
     property color textColor: Theme.paperLight
     property int fontSize: Theme.fontButton
     property real padding: 36

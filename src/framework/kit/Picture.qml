@@ -23,12 +23,21 @@ Item {
         readonly property string query: tinted ? "?tint=" + root.tint.toString().slice(-6) : ""
         readonly property size pixels: Qt.size(Math.ceil(root.width * Display.pixelsPerUnit),
                                                Math.ceil(root.height * Display.pixelsPerUnit))
-        readonly property bool drawable: root.name !== "" && pixels.width > 0 && pixels.height > 0
+        // Turns true only once `sourceSize` is set, so that nothing is ever requested without a size.
+        property bool sized: false
+
+        function resize() {
+            const hasArea = pixels.width > 0 && pixels.height > 0;
+            if (hasArea)
+                sourceSize = pixels;
+            sized = hasArea;
+        }
 
         anchors.fill: parent
         fillMode: Image.PreserveAspectFit
         opacity: tinted ? root.tint.a : 1
-        source: drawable ? "image://art/" + root.name + query : ""
-        sourceSize: pixels
+        source: sized && root.name !== "" ? "image://art/" + root.name + query : ""
+        onPixelsChanged: resize()
+        Component.onCompleted: resize()
     }
 }
