@@ -4,7 +4,7 @@ import Pondrel.Framework
 
 /// Running text in the sans face, and the base of the other texts. It wraps, and fills the width of a layout.
 Text {
-    property bool fit: false  ///< Shrinks the type until the text fits the width and height given.
+    property bool fit: false  ///< Shrinks the type until the text fits its box; give it both a width and a height.
 
     color: Theme.ink
     font.family: Theme.sans

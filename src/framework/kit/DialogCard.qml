@@ -64,8 +64,7 @@ Card {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: parent.width - (root.closable ? Theme.spaceHuge : 0)
                 text: root.title
-                fit: true
-                font.pixelSize: Theme.fontTitle
+                font.pixelSize: text.length > 20 ? Theme.fontHeading : Theme.fontTitle
                 horizontalAlignment: Text.AlignHCenter
             }
 

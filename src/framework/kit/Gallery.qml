@@ -63,7 +63,7 @@ Item {
                 Ribbon { anchors.horizontalCenter: parent.horizontalCenter; y: 400; text: "Case closed!" }
             }
 
-            PrimaryButton { text: "Open a dialog"; icon: "play"; detail: "Level 12"; onClicked: root.dialogOpen = true }
+            PrimaryButton { text: "Dialog"; icon: "play"; detail: "Level 12"; onClicked: root.dialogOpen = true }
 
             RowLayout {
                 spacing: Theme.space
@@ -104,7 +104,7 @@ Item {
 
                 ListRow { icon: "globe"; title: "Language"; value: "English" }
                 ListRow { icon: "trash"; iconColor: Theme.cross; title: "Delete data"; detail: "Cannot be undone" }
-                CheckBox { text: "Tick clues for me"; checked: root.switchedOn; onToggled: root.switchedOn = !checked }
+                CheckBox { text: "Tick clues"; checked: root.switchedOn; onToggled: root.switchedOn = !checked }
                 ProgressBar { text: "Level"; value: 0.3; fillColor: Theme.action }
             }
 

@@ -13,7 +13,7 @@ Pressable {
     property color edgeColor: Qt.darker(color, 1.5)
     property color textColor: Theme.paperLight
     property int fontSize: Theme.fontButton
-    property real padding: 36
+    property real padding: Theme.space
     property alias outlined: face.outlined
 
     implicitWidth: Math.max(280, row.implicitWidth + 2 * padding)

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Pondrel.Framework
 
 /// A line of a menu on paper: `icon`, `title` and `detail`, then a `value` and chevron, or the child item given.
-/// A row holding one control, such as a Toggle, passes its taps on to it.
+/// A row holding a Toggle or CheckBox passes its taps on to it, so give that control its own `text`.
 Pressable {
     id: root
 
@@ -16,7 +16,7 @@ Pressable {
     property bool chevron: slot.children.length === 0
     property bool divider: true
     default property alias trailing: slot.data
-    readonly property Pressable control: slot.children.length === 1 ? slot.children[0] as Pressable : null
+    readonly property Checkable control: slot.children.length === 1 ? slot.children[0] as Checkable : null
 
     implicitWidth: 800
     implicitHeight: Math.max(Theme.buttonHeight, labels.implicitHeight + 2 * Theme.spaceSmall)
@@ -25,7 +25,7 @@ Pressable {
 
     Accessible.name: title
     Accessible.description: value || detail
-    Accessible.role: control ? Accessible.ListItem : Accessible.Button
+    Accessible.ignored: control !== null
 
     Rectangle {
         anchors.fill: parent

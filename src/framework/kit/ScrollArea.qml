@@ -1,8 +1,8 @@
 import QtQuick
 import Pondrel.Framework
 
-/// Scrolls its children vertically, with a thin indicator while there is more to see. Give it one child with
-/// `width: parent.width`; the content height follows that child unless `contentHeight` is set.
+/// Scrolls its children vertically, with a thin indicator while there is more to see. Give a child
+/// `width: parent.width` and a height of its own; the content reaches down to the lowest child.
 Flickable {
     id: root
 
@@ -11,7 +11,12 @@ Flickable {
 
     clip: true
     contentWidth: width
-    contentHeight: contentItem.childrenRect.y + contentItem.childrenRect.height
+    contentHeight: {
+        let bottom = 0;
+        for (const child of contentItem.children)
+            bottom = Math.max(bottom, child.y + child.height);
+        return bottom;
+    }
     flickableDirection: Flickable.VerticalFlick
     boundsBehavior: scrollable ? Flickable.DragAndOvershootBounds : Flickable.StopAtBounds
     // The defaults are meant for pixels, which are larger than canvas units.
