@@ -8,20 +8,31 @@ Flickable {
 
     property color indicatorColor: Theme.inkFaint
     readonly property bool scrollable: contentHeight > height + 1
+    readonly property real lowestEdge: {
+        const items = contentItem.children;
+        let lowest = 0;
+        for (let i = 0; i < items.length; ++i)
+            lowest = Math.max(lowest, items[i].y + items[i].height);
+        return lowest;
+    }
 
     clip: true
     contentWidth: width
-    contentHeight: {
-        let bottom = 0;
-        for (const child of contentItem.children)
-            bottom = Math.max(bottom, child.y + child.height);
-        return bottom;
-    }
+    contentHeight: extent.settled
     flickableDirection: Flickable.VerticalFlick
     boundsBehavior: scrollable ? Flickable.DragAndOvershootBounds : Flickable.StopAtBounds
     // The defaults are meant for pixels, which are larger than canvas units.
     maximumFlickVelocity: 6000
     flickDeceleration: 3500
+
+    // Resizing the content can disturb its children again, which a direct binding reports as a loop.
+    QtObject {
+        id: extent
+
+        property real settled: 0
+    }
+
+    Binding { target: extent; property: "settled"; value: root.lowestEdge; delayed: true }
 
     // A child of the frame, not of the content, so it stays put.
     Rectangle {
