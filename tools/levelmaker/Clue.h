@@ -1,0 +1,37 @@
+#pragma once
+
+#include <compare>
+#include <vector>
+
+namespace levelmaker {
+
+/// One title of a board or of a theme; both numbers count from 0.
+struct Entity {
+    int category = 0;
+    int element = 0;
+
+    auto operator<=>(const Entity&) const = default;
+};
+
+/// What a clue says of its entities a, b, c and d.
+enum class ClueKind {
+    Is,         ///< a goes with b.
+    Not,        ///< a does not go with b.
+    Either,     ///< a goes with exactly one of b and c.
+    Neither,    ///< a is neither b nor c, which are not each other.
+    Less,       ///< a stands earlier than b on the scale.
+    Gap,        ///< a stands exactly `gap` steps earlier than b on the scale.
+    Pairs,      ///< Of a and b, one goes with c and the other with d.
+    Different,  ///< No two of the entities go together.
+};
+
+inline constexpr int ClueKindCount = 8;
+
+struct Clue {
+    ClueKind kind = ClueKind::Is;
+    std::vector<Entity> entities;
+    int scale = 0;  ///< The ordered category of a comparison.
+    int gap = 0;
+};
+
+}

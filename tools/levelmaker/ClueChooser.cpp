@@ -1,0 +1,198 @@
+#include "ClueChooser.h"
+
+namespace levelmaker {
+
+namespace {
+
+constexpr int MostDraws = 400;
+constexpr size_t FewestClues = 3;
+
+std::vector<Clue> Without(std::vector<Clue> clues, size_t index)
+{
+    clues.erase(clues.begin() + static_cast<std::ptrdiff_t>(index));
+    return clues;
+}
+
+/// No kind comes more than twice, or in a long list makes up more than two fifths.
+bool Varied(const std::vector<Clue>& clues)
+{
+    return std::ranges::all_of(clues, [&](const Clue& clue) {
+        return std::ranges::count(clues, clue.kind, &Clue::kind) <=
+               std::max<std::ptrdiff_t>(2, std::ssize(clues) * 2 / 5);
+    });
+}
+
+/// Two clues about the same two entities read as a slip of the pen, even when both are needed.
+bool Echoes(const Clue& clue, const Clue& other)
+{
+    return std::ranges::count_if(clue.entities,
+                                 [&](Entity entity) { return std::ranges::count(other.entities, entity) > 0; }) >= 2;
+}
+
+}
+
+ClueChooser::ClueChooser(const Solution& solution, std::vector<int> scales, std::vector<Pairing> secrets,
+                         const Style& style, Random& random)
+    : _solution(solution),
+      _size(solution.Size()),
+      _scales(std::move(scales)),
+      _secrets(std::move(secrets)),
+      _style(style),
+      _random(random)
+{}
+
+std::optional<std::vector<Clue>> ClueChooser::Choose()
+{
+    auto clues = Gather();
+    if (!Grade(clues))
+        return std::nullopt;
+    Prune(clues);
+    if (clues.size() < FewestClues || !Varied(clues) || (_style.lean && !AllNeeded(clues)))
+        return std::nullopt;
+    _random.Shuffle(clues);
+    return clues;
+}
+
+std::optional<Clue> ClueChooser::ChooseExtra(std::vector<Clue> clues)
+{
+    const auto grade = Grade(clues);
+    for (int draw = 0; draw < MostDraws; ++draw) {
+        const Clue extra = *Draw(ClueKind::Is);
+        const Pairing pairing{extra.entities[0], extra.entities[1]};
+        if (std::ranges::any_of(clues, [&](const Clue& clue) { return Reveals(clue, pairing); }))
+            continue;
+        clues.push_back(extra);
+        if (Grade(clues) < grade)
+            return extra;
+        clues.pop_back();
+    }
+    return std::nullopt;
+}
+
+std::vector<Clue> ClueChooser::Gather()
+{
+    std::vector<Clue> clues;
+    for (int draw = 0; draw < MostDraws; ++draw) {
+        const auto clue = Draw(DrawKind());
+        if (!clue || std::ranges::any_of(clues, [&](const Clue& other) { return Echoes(*clue, other); }) ||
+            std::ranges::any_of(_secrets, [&](const Pairing& secret) { return Reveals(*clue, secret); }))
+            continue;
+        clues.push_back(*clue);
+        if (Grade(clues))
+            break;
+    }
+    return clues;
+}
+
+void ClueChooser::Prune(std::vector<Clue>& clues)
+{
+    _random.Shuffle(clues);
+    for (size_t i = clues.size(); i-- > 0;) {
+        if (auto fewer = Without(clues, i); Grade(fewer))
+            clues = std::move(fewer);
+    }
+}
+
+bool ClueChooser::AllNeeded(const std::vector<Clue>& clues) const
+{
+    for (size_t i = 0; i < clues.size(); ++i) {
+        if (!Solver::Ambiguous(_size, Without(clues, i)))
+            return false;
+    }
+    return true;
+}
+
+bool ClueChooser::Reveals(const Clue& clue, const Pairing& pairing) const
+{
+    Solver solver(_size, {&clue, 1}, Skill::Novice);
+    solver.Solve();
+    return solver.Marks().Checked(pairing.first, pairing.second);
+}
+
+std::optional<int> ClueChooser::Grade(const std::vector<Clue>& clues) const
+{
+    return Solver(_size, clues, _style.skill).Solve();
+}
+
+ClueKind ClueChooser::DrawKind()
+{
+    int ticket = _random.Below(std::reduce(_style.weights.begin(), _style.weights.end()));
+    int kind = 0;
+    while ((ticket -= _style.weights[kind]) >= 0)
+        ++kind;
+    return static_cast<ClueKind>(kind);
+}
+
+std::optional<Clue> ClueChooser::Draw(ClueKind kind)
+{
+    const auto subjects = _random.Permutation(_size.entities);
+    const auto categories = _random.Permutation(_size.categories);
+    const auto entity = [&](int subject, int category) {
+        return _solution.Of(subjects[subject], categories[category]);
+    };
+    switch (kind) {
+    case ClueKind::Is:
+        return Clue{kind, {entity(0, 0), entity(0, 1)}};
+    case ClueKind::Not:
+        return Clue{kind, {entity(0, 0), entity(1, 1)}};
+    case ClueKind::Either:
+    case ClueKind::Neither: {
+        // Shuffled first, lest the true half be known by its place; then put in the board's order.
+        std::vector halves{kind == ClueKind::Either ? 0 : 2, 1};
+        _random.Shuffle(halves);
+        const Entity b = entity(halves[0], 1);
+        const Entity c = entity(halves[1], Mixed() ? 2 : 1);
+        return Clue{kind, {entity(0, 0), std::min(b, c), std::max(b, c)}};
+    }
+    case ClueKind::Less:
+    case ClueKind::Gap:
+        return DrawComparison(kind, subjects[0], subjects[1]);
+    case ClueKind::Pairs:
+        return DrawPairs(subjects[0], subjects[1]);
+    case ClueKind::Different:
+        break;
+    }
+    Clue clue{kind, {entity(0, 0), entity(1, 1), entity(2, 2)}};
+    if (std::min(_size.categories, _size.entities) > 3 && Mixed())
+        clue.entities.push_back(entity(3, 3));
+    return clue;
+}
+
+std::optional<Clue> ClueChooser::DrawComparison(ClueKind kind, int first, int second)
+{
+    if (_scales.empty())
+        return std::nullopt;
+    const int scale = _scales[_random.Below(_scales.size())];
+    const int gap = _solution.Of(second, scale).element - _solution.Of(first, scale).element;
+    if (gap < 0)
+        std::swap(first, second);
+    const Entity low = _solution.Of(first, CategoryOtherThan(scale));
+    const Entity high = _solution.Of(second, CategoryOtherThan(scale));
+    return Clue{kind, {low, high}, scale, kind == ClueKind::Gap ? std::abs(gap) : 0};
+}
+
+std::optional<Clue> ClueChooser::DrawPairs(int first, int second)
+{
+    const int a = _random.Below(_size.categories);
+    const int b = Mixed() ? CategoryOtherThan(a) : a;
+    const int c = CategoryOtherThan(0);
+    const int d = Mixed() ? CategoryOtherThan(0) : c;
+    if (c == a || c == b || d == a || d == b)
+        return std::nullopt;
+    // Each side in the board's order, so that the order of mention tells nothing.
+    const auto left = std::minmax({_solution.Of(first, a), _solution.Of(second, b)});
+    const auto right = std::minmax({_solution.Of(first, c), _solution.Of(second, d)});
+    return Clue{ClueKind::Pairs, {left.first, left.second, right.first, right.second}};
+}
+
+int ClueChooser::CategoryOtherThan(int category)
+{
+    return (category + 1 + _random.Below(_size.categories - 1)) % _size.categories;
+}
+
+bool ClueChooser::Mixed()
+{
+    return _random.Below(100) < _style.mixedPercent;
+}
+
+}

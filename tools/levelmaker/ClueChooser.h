@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Random.h"
+#include "Style.h"
+
+namespace levelmaker {
+
+/// Draws true clues about a solution until the solver can finish, then takes away all that it can do without.
+class ClueChooser {
+public:
+    using Pairing = std::pair<Entity, Entity>;
+
+    /// Scales are the ordered categories; secrets are pairings that no single clue may give away.
+    ClueChooser(const Solution& solution, std::vector<int> scales, std::vector<Pairing> secrets, const Style& style,
+                Random& random);
+
+    /// Nothing when this draw came out dull, or short of what the style asks.
+    std::optional<std::vector<Clue>> Choose();
+
+    /// A plain fact that none of the clues states and that makes the puzzle easier.
+    std::optional<Clue> ChooseExtra(std::vector<Clue> clues);
+
+private:
+    std::vector<Clue> Gather();
+    void Prune(std::vector<Clue>& clues);
+    bool AllNeeded(const std::vector<Clue>& clues) const;
+    bool Reveals(const Clue& clue, const Pairing& pairing) const;
+    std::optional<int> Grade(const std::vector<Clue>& clues) const;
+
+    ClueKind DrawKind();
+    std::optional<Clue> Draw(ClueKind kind);
+    std::optional<Clue> DrawComparison(ClueKind kind, int first, int second);
+    std::optional<Clue> DrawPairs(int first, int second);
+    int CategoryOtherThan(int category);
+    bool Mixed();
+
+    const Solution& _solution;
+    BoardSize _size;
+    std::vector<int> _scales;
+    std::vector<Pairing> _secrets;
+    const Style& _style;
+    Random& _random;
+};
+
+}

@@ -1,0 +1,214 @@
+#include "Formats.h"
+
+#include "Text.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace levelmaker {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Lines = std::vector<std::string>;
+
+/// One item a line, so that a change to a level shows as a change to its line.
+std::string Enclosed(std::string_view open, const Lines& lines, std::string_view close)
+{
+    return fmt::format("{}\n{}\n{}\n", open, Join(lines, ",\n"), close);
+}
+
+std::string Member(const std::string& name, const Json& value)
+{
+    return fmt::format("{}:{}", Json(name).dump(), value.dump());
+}
+
+Json Formula(const Clue& clue)
+{
+    const auto& e = clue.entities;
+    const auto at = [&](size_t i) { return Json::array({e[i].category + 1, e[i].element + 1}); };
+    const auto is = [&](size_t i, size_t j) { return Json::array({"is", at(i), at(j)}); };
+    const auto isNot = [&](size_t i, size_t j) { return Json::array({"not", is(i, j)}); };
+    switch (clue.kind) {
+    case ClueKind::Is:
+        return is(0, 1);
+    case ClueKind::Not:
+        return isNot(0, 1);
+    case ClueKind::Either:
+        return Json::array({"xor", is(0, 1), is(0, 2)});
+    case ClueKind::Less:
+        return Json::array({"less", clue.scale + 1, at(0), at(1)});
+    case ClueKind::Gap:
+        return Json::array({"gap", clue.scale + 1, at(0), at(1), clue.gap});
+    case ClueKind::Pairs:
+        // Exclusive, which also says that a and b are two subjects.
+        return Json::array({"xor", Json::array({"and", is(0, 2), is(1, 3)}), Json::array({"and", is(0, 3), is(1, 2)})});
+    case ClueKind::Neither:
+    case ClueKind::Different:
+        break;
+    }
+    Json all = Json::array({"and"});
+    for (size_t i = 0; i < e.size(); ++i) {
+        for (size_t j = i + 1; j < e.size(); ++j) {
+            if (e[i].category != e[j].category)
+                all.push_back(isNot(i, j));
+        }
+    }
+    return all;
+}
+
+/// The category that most of the entities belong to; of several, the first.
+int CommonestCategory(const std::vector<Entity>& entities)
+{
+    return std::ranges::max(entities, {},
+                            [&](Entity entity) {
+                                return std::pair(std::ranges::count(entities, entity.category, &Entity::category),
+                                                 -entity.category);
+                            })
+        .category;
+}
+
+/// Checks of the solution that make the clue true by themselves. Placing all of a clue's entities in one category
+/// always does: for a comparison its scale, otherwise the one that needs the fewest checks.
+std::vector<std::pair<Entity, Entity>> Witnesses(const Clue& clue, const Solution& solution)
+{
+    const bool compares = clue.kind == ClueKind::Less || clue.kind == ClueKind::Gap;
+    const int anchor = compares ? clue.scale : CommonestCategory(clue.entities);
+    std::vector<std::pair<Entity, Entity>> checks;
+    for (const Entity entity : clue.entities) {
+        if (entity.category != anchor)
+            checks.emplace_back(entity, solution.Partner(entity, anchor));
+    }
+    return checks;
+}
+
+/// [block, y, x]
+Json CellOf(Entity a, Entity b, const std::vector<Block>& blocks)
+{
+    const auto block = std::ranges::find(blocks, Block{a.category, b.category});
+    return block == blocks.end() ? CellOf(b, a, blocks) : Json::array({block - blocks.begin(), a.element, b.element});
+}
+
+Json CheckOffRules(const Level& level)
+{
+    const auto blocks = BlocksOf(level.recipe.size.categories);
+    Json rules = Json::array();
+    for (const auto* clues : {&level.clues, &level.extraClues}) {
+        for (const Clue& clue : *clues) {
+            Json cells = Json::array();
+            for (const auto& [a, b] : Witnesses(clue, level.solution))
+                cells.push_back(CellOf(a, b, blocks));
+            rules.push_back({{"positive", cells}, {"negative", Json::array()}});
+        }
+    }
+    return rules;
+}
+
+Json SolutionBlocks(const Level& level)
+{
+    Json blocks = Json::array();
+    for (const Block& block : BlocksOf(level.recipe.size.categories)) {
+        Json& columns = blocks.emplace_back(Json::array());
+        for (int row = 0; row < level.recipe.size.entities; ++row)
+            columns.push_back(level.solution.Partner({block.rows, row}, block.columns).element);
+    }
+    return blocks;
+}
+
+std::string Library(const std::vector<Level>& levels)
+{
+    Lines lines;
+    for (const Level& level : levels) {
+        lines.push_back(Json{{"id", level.recipe.id},
+                             {"narrativeKey", level.recipe.theme},
+                             {"solution", SolutionBlocks(level)},
+                             {"categoriesCount", level.recipe.size.categories},
+                             {"entitiesCount", level.recipe.size.entities}}
+                            .dump());
+    }
+    return Enclosed("[", lines, "]");
+}
+
+std::string Map(const std::vector<Slot>& slots)
+{
+    Lines sections;
+    Lines entries;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        entries.push_back(fmt::format(R"("{}","all")", slots[i].recipe.id));
+        if (i + 1 == slots.size() || slots[i + 1].section != slots[i].section)
+            sections.push_back(
+                fmt::format("\"{}\":[\n{}\n]", slots[i].section, Join(std::exchange(entries, {}), ",\n")));
+    }
+    return Enclosed("{", sections, "}");
+}
+
+std::string Logic(const std::vector<Level>& levels)
+{
+    Lines lines;
+    const auto add = [&](const std::string& name, const std::vector<Clue>& clues) {
+        Json formulas = Json::array();
+        std::ranges::transform(clues, std::back_inserter(formulas), Formula);
+        if (!clues.empty())
+            lines.push_back(Member(name, formulas));
+    };
+    for (const Level& level : levels) {
+        add(level.recipe.id, level.clues);
+        add(level.recipe.id + "/extra", level.extraClues);
+    }
+    return Enclosed("{", lines, "}");
+}
+
+std::string Validator(const std::vector<Level>& levels)
+{
+    Lines lines;
+    for (const Level& level : levels)
+        lines.push_back(Json{{"Id", level.recipe.id}, {"clue_condition", CheckOffRules(level)}}.dump());
+    return Enclosed(R"({"IsActiveAndroid":true,"IsActiveIOs":true,"Clues":[)", lines, "]}");
+}
+
+std::string Simplifier(const std::vector<Level>& levels)
+{
+    Lines lines;
+    for (const Level& level : levels) {
+        if (level.extraClues.empty())
+            continue;
+        std::vector<int> numbers(level.extraClues.size());
+        std::iota(numbers.begin(), numbers.end(), 1);
+        lines.push_back(Json{
+            {"description", level.recipe.theme},
+            {"id", level.recipe.id},
+            {"extra_clues_position", "bottom"},
+            {"extra_clues_value",
+             numbers}}.dump());
+    }
+    // Players of any other language read the English texts, and get the same help.
+    return Enclosed(R"({"casual":{"enabled":true,"langs":"en,ru,fr,de,cn,rof","levels":[)", lines, "]}}");
+}
+
+std::string Locale(const std::vector<Level>& levels, Language language)
+{
+    Lines lines;
+    for (const Level& level : levels) {
+        Lines members;
+        for (const auto& [term, text] : level.Terms(language))
+            members.push_back(Member(term, text));
+        lines.push_back(Join(members, ","));
+    }
+    return Enclosed("{", lines, "}");
+}
+
+}
+
+Files GameFiles(const std::vector<Slot>& slots, const std::vector<Level>& levels)
+{
+    Files files{{"levels/library.json", Library(levels)},
+                {"levels/map.json", Map(slots)},
+                {"levels/logic.json", Logic(levels)},
+                {"levels/validator.json", Validator(levels)},
+                {"levels/simplifier.json", Simplifier(levels)}};
+    for (const Language language : Languages)
+        files[fmt::format("locale/{}/levels.json", LanguageCodes[language])] = Locale(levels, language);
+    return files;
+}
+
+}

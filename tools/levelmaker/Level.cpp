@@ -1,0 +1,145 @@
+#include "Level.h"
+
+#include "ClueChooser.h"
+#include "Narrator.h"
+
+#include <fmt/format.h>
+
+namespace levelmaker {
+
+namespace {
+
+using Pairing = ClueChooser::Pairing;
+
+constexpr int MostShuffles = 100'000;
+
+std::vector<Pairing> PinnedPairings(const Script& script, const Cast& cast)
+{
+    std::vector<Pairing> pairings;
+    for (const auto& pin : script.pins) {
+        for (size_t i = 0; i < pin.size(); ++i) {
+            for (size_t j = 0; j < i; ++j)
+                pairings.emplace_back(cast.ToBoard(pin[j]), cast.ToBoard(pin[i]));
+        }
+    }
+    return pairings;
+}
+
+/// Categories are shuffled one after another, each until it agrees with the pins on those before it.
+std::optional<Solution> DrawSolution(BoardSize size, const std::vector<Pairing>& pins, Random& random)
+{
+    Solution solution;
+    const auto holds = [&](const Pairing& pin) {
+        return std::max(pin.first.category, pin.second.category) >= std::ssize(solution.elements) ||
+               solution.Together(pin.first, pin.second);
+    };
+    for (int shuffle = 0; shuffle < MostShuffles; ++shuffle) {
+        solution.elements.push_back(random.Permutation(size.entities));
+        if (!std::ranges::all_of(pins, holds))
+            solution.elements.resize(shuffle % 1000 == 999 ? 0 : solution.elements.size() - 1);
+        if (std::ssize(solution.elements) == size.categories)
+            return solution;
+    }
+    return std::nullopt;
+}
+
+void TakeWrittenClues(Level& level, const Script& script)
+{
+    for (const Clue& clue : script.clues)
+        level.clues.push_back(level.cast.ToBoard(clue));
+    for (const Phrasebook& book : script.phrases) {
+        if (!book.contains("clue") || book.at("clue").size() != script.clues.size())
+            throw SourceError(script.place, "every clue needs one text in each language");
+    }
+    Solver solver(level.recipe.size, level.clues, Skill::Novice);
+    bool solved = solver.Solve().has_value();
+    for (const auto& [a, b] : PinnedPairings(script, level.cast))
+        solved &= a.category != 0 || solver.Marks().Checked(a, b);
+    if (!solved)
+        throw SourceError(script.place, "the clues do not lead a novice to the pinned solution");
+}
+
+bool ChooseClues(Level& level, const std::vector<Pairing>& secrets, Random& random)
+{
+    ClueChooser chooser(level.solution, level.cast.Scales(), secrets, *level.recipe.style, random);
+    auto clues = chooser.Choose();
+    if (!clues)
+        return false;
+    level.clues = *clues;
+    for (int i = 0; i < level.recipe.extraClues; ++i) {
+        const auto extra = chooser.ChooseExtra(*clues);
+        if (!extra)
+            return false;
+        clues->push_back(*extra);
+        level.extraClues.push_back(*extra);
+    }
+    return true;
+}
+
+const Phrase& OpeningOf(const Level& level, Language language)
+{
+    if (const Script* script = ScriptOf(*level.theme, level.recipe.id))
+        return script->phrases[language].at("story").front();
+    const auto& book = level.theme->phrases[language];
+    if (!book.contains("story") || level.recipe.opening >= std::ssize(book.at("story")))
+        throw SourceError(level.theme->place, fmt::format("the story of level {} is gone", level.recipe.id));
+    return book.at("story")[level.recipe.opening];
+}
+
+}
+
+const Script* ScriptOf(const Theme& theme, const std::string& id)
+{
+    const auto found = std::ranges::find(theme.scripts, id, &Script::id);
+    return found == theme.scripts.end() ? nullptr : &*found;
+}
+
+std::optional<Level> Level::Make(const Recipe& recipe, const Theme& theme)
+{
+    Random random(recipe.id, recipe.seed);
+    const Script* script = ScriptOf(theme, recipe.id);
+    const Cast cast = script ? Cast(theme, *script, random) : Cast(theme, recipe.size, random);
+    const auto pins = script ? PinnedPairings(*script, cast) : std::vector<Pairing>();
+    const auto solution = DrawSolution(recipe.size, pins, random);
+    if (!solution)
+        throw SourceError(script->place, "the pins contradict each other");
+
+    Level level{recipe, &theme, cast, *solution};
+    if (script && !script->clues.empty())
+        TakeWrittenClues(level, *script);
+    else if (!ChooseClues(level, pins, random))
+        return std::nullopt;
+    level.recipe.grade = *Solver(recipe.size, level.clues, recipe.style->skill).Solve();
+    return level;
+}
+
+std::vector<std::pair<std::string, std::string>> Level::Terms(Language language) const
+{
+    std::vector<std::pair<std::string, std::string>> terms;
+    const auto add = [&](const std::string& name, std::string text) {
+        terms.emplace_back(fmt::format("levels/{}_{}", recipe.id, name), std::move(text));
+    };
+    // The wording has chance of its own, so that mending a sentence never disturbs a puzzle.
+    Narrator narrator(*theme, language, Random(recipe.id + LanguageCodes[language]));
+    const Script* script = ScriptOf(*theme, recipe.id);
+    const bool written = script && !script->clues.empty();
+
+    const Phrase& opening = OpeningOf(*this, language);
+    add("STORY",
+        written ? Polish(opening.text, language) : narrator.Story(opening, cast.Categories(), recipe.size.entities));
+    for (int c = 0; c < recipe.size.categories; ++c) {
+        add(fmt::format("CATEGORY_{}_NAME", c + 1), theme->categories[cast.Categories()[c]].title[language]);
+        for (int e = 0; e < recipe.size.entities; ++e)
+            add(fmt::format("CATEGORY_{}_ELEMENT_{}", c + 1, e + 1),
+                theme->WordOf(cast.ToTheme(Entity{c, e}), language).Title());
+    }
+    for (size_t i = 0; i < clues.size(); ++i) {
+        add(fmt::format("CLUE_{}", i + 1), written ? Polish(script->phrases[language].at("clue")[i].text, language)
+                                                   : narrator.Say(cast.ToTheme(clues[i])));
+    }
+    for (size_t i = 0; i < extraClues.size(); ++i)
+        add(fmt::format("EXTRA_CLUE_{}", i + 1), narrator.Say(cast.ToTheme(extraClues[i])));
+    return terms;
+}
+
+}
