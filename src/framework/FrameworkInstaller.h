@@ -1,0 +1,11 @@
+#pragma once
+
+namespace platform {
+class Container;
+}
+
+namespace framework {
+
+void InstallFramework(platform::Container& container);
+
+}

@@ -1,0 +1,12 @@
+import QtQuick
+
+// A full screen that fades in and out.
+PanelView {
+    default property alias content: fade.data
+
+    UIPanelAnimator {
+        id: fade
+
+        anchors.fill: parent
+    }
+}

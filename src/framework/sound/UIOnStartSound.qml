@@ -1,0 +1,8 @@
+import QtQuick
+
+// Plays an interface sound when its view appears.
+QtObject {
+    required property string sound
+
+    Component.onCompleted: Sounds.playUi(sound)
+}

@@ -1,0 +1,45 @@
+#include "framework/stage/ArtProvider.h"
+
+#include "platform/Assets.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace framework {
+
+namespace {
+
+/// Keeps the picture's proportions and covers the request, so that it is sharp whether fitted or cropped.
+QSize RasterSize(QSize natural, QSize requested)
+{
+    constexpr QSize Largest(4096, 4096);
+    if (requested.width() <= 0 && requested.height() <= 0)
+        return natural;
+    const auto size = natural.scaled(requested.expandedTo({1, 1}), Qt::KeepAspectRatioByExpanding);
+    return size.boundedTo(Largest) == size ? size : size.scaled(Largest, Qt::KeepAspectRatio);
+}
+
+}
+
+QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
+{
+    const auto parts = id.split("?tint=");
+    const auto path = platform::assets::ResourcePath("art/" + parts.first().toStdString() + ".svg");
+    if (path.empty())
+        return {};
+
+    QSvgRenderer picture(QString::fromStdString(path));
+    if (size)
+        *size = picture.defaultSize();
+    QImage image(RasterSize(picture.defaultSize(), requestedSize), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    picture.render(&painter);
+    if (parts.size() > 1) {
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(image.rect(), QColor("#" + parts.last()));
+    }
+    return image;
+}
+
+}
