@@ -35,7 +35,7 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: text
-    Accessible.onPressAction: press()
+    Accessible.onPressAction: if (Display.takesInput(root)) press()
 
     Component.onCompleted: {
         if (sound === "")

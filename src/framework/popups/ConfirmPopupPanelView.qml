@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 
 DialogView {
     id: root
@@ -10,13 +9,11 @@ DialogView {
 
     DialogCard {
         BodyText {
-            Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             text: root.panel.message
         }
 
         PrimaryButton {
-            Layout.fillWidth: true
             text: Terms.text(root.panel.buttonTerm || "common/continue")
             onClicked: root.panel.OnClick()
         }

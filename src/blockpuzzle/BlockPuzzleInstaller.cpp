@@ -1,0 +1,7 @@
+#include "blockpuzzle/BlockPuzzleInstaller.h"
+
+namespace blockpuzzle {
+
+void InstallBlockPuzzle(platform::Container&) {}
+
+}

@@ -1,0 +1,7 @@
+#include "economy/EconomyInstaller.h"
+
+namespace economy {
+
+void InstallEconomy(platform::Container&) {}
+
+}

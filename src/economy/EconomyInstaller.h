@@ -1,0 +1,11 @@
+#pragma once
+
+namespace platform {
+class Container;
+}
+
+namespace economy {
+
+void InstallEconomy(platform::Container& container);
+
+}

@@ -1,0 +1,7 @@
+#include "modes/ModesInstaller.h"
+
+namespace modes {
+
+void InstallModes(platform::Container&) {}
+
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+/// Something that the platform's store sells.
+struct Product {
+    std::string Id;
+    std::string LocalizedPriceText;
+    double LocalizedPrice = 0;
+    std::string IsoCurrencyCode;
+    std::string Receipt = {};  ///< JSON; empty until it has been bought.
+};
+
+enum class PurchaseFailureReason { PurchasingUnavailable, ProductUnavailable, UserCancelled, PaymentDeclined, Unknown };
+
+}

@@ -1,0 +1,7 @@
+#include "puzzle/PuzzleInstaller.h"
+
+namespace puzzle {
+
+void InstallPuzzle(platform::Container&) {}
+
+}

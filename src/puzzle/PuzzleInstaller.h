@@ -1,0 +1,11 @@
+#pragma once
+
+namespace platform {
+class Container;
+}
+
+namespace puzzle {
+
+void InstallPuzzle(platform::Container& container);
+
+}

@@ -1,0 +1,7 @@
+#include "services/ServicesInstaller.h"
+
+namespace services {
+
+void InstallServices(platform::Container&) {}
+
+}

@@ -1,0 +1,7 @@
+#include "shell/ShellInstaller.h"
+
+namespace shell {
+
+void InstallShell(platform::Container&) {}
+
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace platform {
+class Container;
+}
+
+namespace shell {
+
+void InstallShell(platform::Container& container);
+
+}

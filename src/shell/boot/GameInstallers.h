@@ -1,0 +1,12 @@
+#pragma once
+
+namespace platform {
+class Container;
+}
+
+namespace shell {
+
+/// Binds every service of the game, layer by layer.
+void InstallGame(platform::Container& container);
+
+}
