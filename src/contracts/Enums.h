@@ -1,13 +1,25 @@
 #pragma once
 
+#include "platform/EnumNames.h"
+
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 namespace contracts {
 
 /// A section of the level map.
-enum class Difficulty : std::uint8_t { Tutorial, Easy, Normal, Hard, Sequence, Insane, Daily, Stories, Cases, BlockPuzzle };
+enum class Difficulty : std::uint8_t {
+    Tutorial,
+    Easy,
+    Normal,
+    Hard,
+    Sequence,
+    Insane,
+    Daily,
+    Stories,
+    Cases,
+    BlockPuzzle
+};
 enum class GameMode { Casual, DailyChallenge, DetectiveStory, Cases, BlockPuzzle };
 /// The play context that a screen announces.
 enum class GameCustomMode { NORMAL, CUSTOM_EVENT, CASES, ROVOV_IRIDU };
@@ -49,5 +61,58 @@ enum class AdPlacementName {
     BlockPuzzleWinScreenBefore,
     BlockPuzzleWinScreenMain,
 };
+
+constexpr auto NamesOf(Difficulty)
+{
+    return std::array{"Tutorial", "Easy",  "Normal",  "Hard",  "Sequence",
+                      "Insane",   "Daily", "Stories", "Cases", "BlockPuzzle"};
+}
+
+constexpr auto NamesOf(GameMode)
+{
+    return std::array{"Casual", "DailyChallenge", "DetectiveStory", "Cases", "BlockPuzzle"};
+}
+
+constexpr auto NamesOf(BoosterType)
+{
+    return std::array{"ClearMistakes", "RevealCell", "ReviveLevel", "Skip"};
+}
+
+constexpr auto NamesOf(StartSectionType)
+{
+    return std::array{"Main", "Cases"};
+}
+
+constexpr auto NamesOf(LevelSkipMode)
+{
+    return std::array{"None", "Rewarded", "Interstitial"};
+}
+
+constexpr auto NamesOf(AdPlacementName)
+{
+    return std::array{"MainMenuNewGame",
+                      "MainMenuContinueGame",
+                      "GameMenuMainScreen",
+                      "GameMenuHeader",
+                      "GameMenuRestart",
+                      "LooseScreenRestart",
+                      "GameScreenWin",
+                      "WinScreenMain",
+                      "WinScreenNext",
+                      "WinScreenBefore",
+                      "MainMenuNewGameCases",
+                      "MainMenuContinueGameCases",
+                      "GameMenuMainScreenCases",
+                      "GameMenuRestartCases",
+                      "LooseScreenRestartCases",
+                      "WinScreenMainCases",
+                      "DetectiveStoriesScreenNewGame",
+                      "DetectiveStoriesScreenContinueGame",
+                      "BlockPuzzleNewGameMainScreen",
+                      "BlockPuzzleContinueGameMainScreen",
+                      "BlockPuzzleNewGameWinScreen",
+                      "BlockPuzzleWinScreenBefore",
+                      "BlockPuzzleWinScreenMain"};
+}
 
 }

@@ -51,7 +51,8 @@ public:
     virtual void game_complete_level(const std::string& levelId, bool skip) = 0;
     virtual void game_save_progress(const std::string& levelId) = 0;
     virtual void skip_level(const std::string& levelId, const std::string& place, LevelSkipMode levelSkipMode) = 0;
-    virtual void game_fail_level(const std::string& levelId, int correctAnswers, int incorrectAnswers, const std::string& failReason) = 0;
+    virtual void game_fail_level(const std::string& levelId, int correctAnswers, int incorrectAnswers,
+                                 const std::string& failReason) = 0;
     virtual void tutorial_complete_step(const std::string& stepName) = 0;
     virtual void offer_show_popup(const std::string& popupName) = 0;
     virtual void offer_action_popup(const std::string& popupName, const std::string& action) = 0;
@@ -63,7 +64,8 @@ public:
     virtual void booster_click(BoosterType boosterType, const std::string& action, const std::string& levelId) = 0;
 
     // Adverts
-    virtual void ad_revenue_paid(const std::string& adUnitId, const std::string& adFormat, const std::string& networkName, double revenue) = 0;
+    virtual void ad_revenue_paid(const std::string& adUnitId, const std::string& adFormat,
+                                 const std::string& networkName, double revenue) = 0;
     virtual void ad_interstitial_needed(AdPlacementName placementName) = 0;
     virtual void ad_banner_show(const std::string& placementName) = 0;
     virtual void ad_banner_request(const std::string& placementName) = 0;
@@ -74,17 +76,21 @@ public:
     virtual void ad_rewarded_fail(const std::string& placementName, const std::string& errorCode) = 0;
     virtual void ad_rewarded_show(const std::string& placementName) = 0;
     virtual void ad_interstitial_start(AdPlacementName placementName) = 0;
-    virtual void ad_interstitial_fail(AdPlacementName placementName, const std::string& code, const std::string& message) = 0;
+    virtual void ad_interstitial_fail(AdPlacementName placementName, const std::string& code,
+                                      const std::string& message) = 0;
     virtual void ad_interstitial_show(AdPlacementName placementName) = 0;
     virtual void appopen_coldstart_show(int count, int noAdsFail, int latency, const std::string& networkName) = 0;
     virtual void appopen_coldstart_shown(int count, int noAdsFail, int latency, const std::string& networkName) = 0;
-    virtual void appopen_softlunch_show(int count, const std::string& placement, int noAdsFail, int latency, const std::string& networkName) = 0;
-    virtual void appopen_softlunch_shown(int count, const std::string& placement, int noAdsFail, int latency, const std::string& networkName) = 0;
+    virtual void appopen_softlunch_show(int count, const std::string& placement, int noAdsFail, int latency,
+                                        const std::string& networkName) = 0;
+    virtual void appopen_softlunch_shown(int count, const std::string& placement, int noAdsFail, int latency,
+                                         const std::string& networkName) = 0;
 
     // The shop
     virtual void inapp_purchase_started(const platform::Product& product) = 0;
     virtual void inapp_purchase_completed(const platform::Product& product) = 0;
-    virtual void inapp_purchase_failed(const platform::Product* product, platform::PurchaseFailureReason failureReason) = 0;
+    virtual void inapp_purchase_failed(const platform::Product* product,
+                                       platform::PurchaseFailureReason failureReason) = 0;
     virtual void inapp_purchase_cancelled(const platform::Product* product) = 0;
     virtual void store_open(const std::string& placement) = 0;
     virtual void store_click(const std::string& item) = 0;

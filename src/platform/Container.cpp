@@ -14,7 +14,7 @@ namespace platform {
 
 namespace {
 
-std::string NameOf(std::type_index pointerType)
+std::string TypeName(std::type_index pointerType)
 {
     const std::unique_ptr<char, decltype(&std::free)> readable(
         abi::__cxa_demangle(pointerType.name(), nullptr, nullptr, nullptr), &std::free);
@@ -67,10 +67,9 @@ void* Container::Resolve(Key key)
         return found->second.back().Cast(Instantiate(*found->second.back().Source));
     if (_parent)
         return _parent->Resolve(key);
-    throw std::logic_error(fmt::format("Nothing is bound to {}{}", NameOf(key),
-                                       _underConstruction.empty()
-                                           ? ""
-                                           : ", which " + NameOf(_underConstruction.back()->Type) + " needs"));
+    throw std::logic_error(fmt::format(
+        "Nothing is bound to {}{}", TypeName(key),
+        _underConstruction.empty() ? "" : ", which " + TypeName(_underConstruction.back()->Type) + " needs"));
 }
 
 std::vector<void*> Container::ResolveAll(Key key)
@@ -86,13 +85,13 @@ void* Container::Instantiate(Binding& binding)
     if (binding.Instance)
         return binding.Instance.get();
     if (_destroying)
-        throw std::logic_error(fmt::format("{} is asked for while the services are destroyed", NameOf(binding.Type)));
+        throw std::logic_error(fmt::format("{} is asked for while the services are destroyed", TypeName(binding.Type)));
 
     if (const auto first = std::ranges::find(_underConstruction, &binding); first != _underConstruction.end()) {
         std::string cycle;
         for (const auto* step : std::ranges::subrange(first, _underConstruction.end()))
-            cycle += NameOf(step->Type) + " -> ";
-        throw std::logic_error(fmt::format("These need a Lazy between them: {}{}", cycle, NameOf(binding.Type)));
+            cycle += TypeName(step->Type) + " -> ";
+        throw std::logic_error(fmt::format("These need a Lazy between them: {}{}", cycle, TypeName(binding.Type)));
     }
 
     _underConstruction.push_back(&binding);

@@ -42,6 +42,15 @@ private:
     mutable T* _instance = nullptr;
 };
 
+template <class T>
+constexpr bool IsInjectedByValue = false;
+template <class T>
+constexpr bool IsInjectedByValue<Lazy<T>> = true;
+template <class T>
+constexpr bool IsInjectedByValue<std::vector<T*>> = true;
+template <class T>
+constexpr bool IsInjectedByValue<std::unique_ptr<T>> = true;
+
 /// Creates the services and hands each what its constructor asks for:
 /// `T&` the service, `Lazy<T>` the same later, `std::vector<T*>` all bound under T, `std::unique_ptr<T>` a new T of
 /// its own, `Container&` the means to create more. Services are destroyed in reverse order of creation.
@@ -160,20 +169,11 @@ private:
         Caster Cast;
     };
 
-    template <class T>
-    static constexpr bool IsWrapper = false;
-    template <class T>
-    static constexpr bool IsWrapper<Lazy<T>> = true;
-    template <class T>
-    static constexpr bool IsWrapper<std::vector<T*>> = true;
-    template <class T>
-    static constexpr bool IsWrapper<std::unique_ptr<T>> = true;
-
     /// Turns into whatever a parameter of `Owner`'s constructor is.
     template <class Owner, std::size_t>
     struct Argument {
         template <class T, class Plain = std::remove_const_t<T>>
-        requires(std::is_class_v<T> && !std::same_as<Plain, Owner> && !IsWrapper<Plain>) operator T&() const
+        requires(std::is_class_v<T> && !std::same_as<Plain, Owner> && !IsInjectedByValue<Plain>) operator T&() const
         {
             return Source.Resolve<Plain>();
         }
@@ -237,7 +237,8 @@ private:
         if constexpr (!std::is_constructible_v<T, Leading..., Argument<T, Index>...>) {
             static_assert(sizeof...(Index) < MostArguments, "The class is abstract or cannot be injected");
             if constexpr (sizeof...(Index) < MostArguments)
-                return Construct<T>(std::make_index_sequence<sizeof...(Index) + 1>(), std::forward<Leading>(leading)...);
+                return Construct<T>(std::make_index_sequence<sizeof...(Index) + 1>(),
+                                    std::forward<Leading>(leading)...);
         } else if constexpr (std::derived_from<T, QObject>) {
             static_assert(!std::is_final_v<T>, "A QObject gets an error boundary, so it cannot be final");
             return std::make_unique<ErrorBoundary<T>>(std::in_place, std::forward<Leading>(leading)...,

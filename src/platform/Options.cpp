@@ -29,8 +29,8 @@ QSize ParseSize(const QString& text)
     const auto match = QRegularExpression(R"(^(\d+)x(\d+)$)").match(text);
     const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
     if (std::min(size.width(), size.height()) < Smallest || std::max(size.width(), size.height()) > Largest)
-        throw UsageError(fmt::format("--size takes WxH, each from {} to {}, not \"{}\"", Smallest, Largest,
-                                     text.toStdString()));
+        throw UsageError(
+            fmt::format("--size takes WxH, each from {} to {}, not \"{}\"", Smallest, Largest, text.toStdString()));
     return size;
 }
 
@@ -64,7 +64,8 @@ Options Options::Parse(const QStringList& arguments)
         options.WindowSize = ParseSize(parser.value("size"));
     if (parser.isSet("services"))
         options.ServicesJson = ReadJsonObject(parser.value("services"));
-    if (const auto source = parser.value("remote-config"); source.startsWith("http://") || source.startsWith("https://"))
+    if (const auto source = parser.value("remote-config");
+        source.startsWith("http://") || source.startsWith("https://"))
         options.RemoteConfigUrl = source.toStdString();
     else if (parser.isSet("remote-config"))
         options.RemoteConfigJson = ReadJsonObject(source);

@@ -51,7 +51,8 @@ void ScrollIntoView(const QQuickItem& item)
         const auto scroll = [area](const char* offset, const char* extent, double shown, double target) {
             const double most = area->property(extent).toDouble() - shown;
             if (most > 0)
-                area->setProperty(offset, std::clamp(area->property(offset).toDouble() + target - shown / 2, 0.0, most));
+                area->setProperty(offset,
+                                  std::clamp(area->property(offset).toDouble() + target - shown / 2, 0.0, most));
         };
         scroll("contentX", "contentWidth", area->width(), centre.x());
         scroll("contentY", "contentHeight", area->height(), centre.y());
@@ -137,8 +138,8 @@ void GameDriver::WaitUntil(const std::function<bool()>& condition, const std::st
     const double deadline = Time.Elapsed() + mostSeconds;
     while (!condition()) {
         if (Time.Elapsed() > deadline) {
-            throw std::runtime_error(fmt::format("Waited in vain for {}. On screen: {}", what,
-                                                 VisibleNames().join(" | ").toStdString()));
+            throw std::runtime_error(
+                fmt::format("Waited in vain for {}. On screen: {}", what, VisibleNames().join(" | ").toStdString()));
         }
         Time.Frames(3);
     }

@@ -11,7 +11,8 @@ class LogRecorder {
 public:
     bool Contains(std::string_view text) const
     {
-        return std::ranges::any_of(Messages, [text](const auto& logged) { return logged.Text.find(text) != text.npos; });
+        return std::ranges::any_of(Messages,
+                                   [text](const auto& logged) { return logged.Text.find(text) != text.npos; });
     }
 
     std::vector<std::string> Texts(platform::LogType type) const

@@ -1,4 +1,5 @@
 import QtQuick
+import Pondrel.Framework
 
 // A dialog: the screen below dims, and the children, usually one DialogCard, pop in.
 PanelView {

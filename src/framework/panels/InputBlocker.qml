@@ -1,4 +1,5 @@
 import QtQuick
+import Pondrel.Framework
 
 // Swallows whatever would reach the items below it.
 MouseArea {

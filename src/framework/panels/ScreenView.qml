@@ -1,4 +1,5 @@
 import QtQuick
+import Pondrel.Framework
 
 // A full screen that fades in and out.
 PanelView {

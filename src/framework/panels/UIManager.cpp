@@ -16,7 +16,8 @@ Command& UIManager::Launch(std::unique_ptr<Command> command, std::function<void(
     auto& launched = *command;
     auto completion = launched.Completed.Subscribe([this, &launched, completed](ICommand&, bool success) {
         // Later, because the command is still running.
-        _scope.Post([this] { _operations.remove_if([](const Operation& done) { return done.Command->IsCompleted(); }); });
+        _scope.Post(
+            [this] { _operations.remove_if([](const Operation& done) { return done.Command->IsCompleted(); }); });
         if (completed)
             completed(launched, success);
     });

@@ -50,7 +50,8 @@ void UIPanelAnimator::Play(const UIPanelAnimatorConfig& config, double presence,
     const double seconds = instant || config.UseInstance ? 0 : Duration * std::abs(presence - _presence) / speed;
     const auto ease = presence > _presence ? platform::Ease::OutCubic : platform::Ease::InQuad;
     _animation.Clear();
-    _animation.Run(platform::Tween(_presence, presence, seconds, ease, [this, &config](double now) { Pose(config, now); }));
+    _animation.Run(
+        platform::Tween(_presence, presence, seconds, ease, [this, &config](double now) { Pose(config, now); }));
 }
 
 void UIPanelAnimator::Pose(const UIPanelAnimatorConfig& config, double presence)

@@ -1,4 +1,5 @@
 import QtQuick
+import Pondrel.Framework
 
 // Plays an interface sound when its view appears.
 QtObject {

@@ -28,7 +28,8 @@ void Display::SetUnsafeMargins(QMarginsF pixels)
 
 bool Display::HasParticles()
 {
-    return QQuickWindow::sceneGraphBackend() != "software" && QQuickWindow::graphicsApi() != QSGRendererInterface::Software;
+    return QQuickWindow::sceneGraphBackend() != "software" &&
+           QQuickWindow::graphicsApi() != QSGRendererInterface::Software;
 }
 
 bool Display::takesInput(QQuickItem* item) const

@@ -1,4 +1,5 @@
 import QtQuick
+import Pondrel.Framework
 
 Window {
     id: window

@@ -1,0 +1,7 @@
+#include "data/DataInstaller.h"
+
+namespace data {
+
+void InstallData(platform::Container&) {}
+
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace platform {
+class Container;
+}
+
+namespace data {
+
+void InstallData(platform::Container& container);
+
+}
