@@ -31,7 +31,6 @@ TEST_F(StockPopups, ConfirmRunsItsActionOnceAndCloses)
         ConfirmPopupPanelData{"Case closed.", {UiMessageBoardButtonType::Confirm, [&] { ++presses; }}});
 
     const auto button = game.CentreOf(game.WaitFor("Confirm"));
-    game.Screenshot("/tmp/confirm.png");
     game.Tap("Confirm");
     game.TapAt(button);
     game.WaitUntilGone("Case closed.");
