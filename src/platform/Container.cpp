@@ -1,30 +1,15 @@
 #include "platform/Container.h"
 
 #include "platform/ClassWide.h"
+#include "platform/TypeName.h"
 
 #include <QScopeGuard>
 
 #include <algorithm>
-#include <cstdlib>
-#include <cxxabi.h>
 #include <ranges>
 #include <stdexcept>
 
 namespace platform {
-
-namespace {
-
-std::string TypeName(std::type_index pointerType)
-{
-    const std::unique_ptr<char, decltype(&std::free)> readable(
-        abi::__cxa_demangle(pointerType.name(), nullptr, nullptr, nullptr), &std::free);
-    std::string name = readable ? readable.get() : pointerType.name();
-    if (name.ends_with('*'))
-        name.pop_back();
-    return name;
-}
-
-}
 
 Container::Container(Container* parent) : _parent(parent)
 {

@@ -1,7 +1,7 @@
 import QtQuick
 import Pondrel.Framework
 
-// A dialog: the screen below dims, and the children, usually one DialogCard, pop in.
+/// A dialog: the screen below dims, and the children, usually one DialogCard, pop in.
 PanelView {
     id: root
 

@@ -1,7 +1,7 @@
 import QtQuick
 import Pondrel.Framework
 
-// Swallows whatever would reach the items below it.
+/// Swallows whatever would reach the items below it.
 MouseArea {
     anchors.fill: parent
     acceptedButtons: Qt.AllButtons

@@ -1,7 +1,7 @@
 import QtQuick
 import Pondrel.Framework
 
-// The root of a panel's view. A view declares `required property ItsPanel panel` and binds `interactable` to it.
+/// The root of a panel's view. A view declares `required property ItsPanel panel` and binds `interactable` to it.
 Item {
     id: root
 

@@ -1,7 +1,7 @@
 import QtQuick
 import Pondrel.Framework
 
-// A full screen that fades in and out.
+/// A full screen that fades in and out.
 PanelView {
     default property alias content: fade.data
 

@@ -1,7 +1,7 @@
 import QtQuick
 import Pondrel.Framework
 
-// Plays an interface sound when its view appears.
+/// Plays an interface sound when its view appears.
 QtObject {
     required property string sound
 
