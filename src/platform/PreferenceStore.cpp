@@ -29,8 +29,7 @@ public:
         const int opened = sqlite3_open(file.c_str(), &handle);
         _handle.reset(handle);
         Check(opened);
-        // Closing must leave a damaged file as it was found.
-        sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        SetTrusted(false);
         Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
                 "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
         _write = Prepare("INSERT INTO prefs VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
@@ -50,7 +49,7 @@ public:
             else
                 value = Text(rows.get(), 1);
         }
-        sqlite3_db_config(_handle.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        SetTrusted(true);
         return values;
     }
 
@@ -67,6 +66,7 @@ public:
             Check(sqlite3_reset(statement));
         }
         Execute("COMMIT");
+        SetTrusted(true);
     }
 
 private:
@@ -88,6 +88,12 @@ private:
     {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
         return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+    }
+
+    /// Closing folds the log into the file, which must not happen to one that may be damaged.
+    void SetTrusted(bool trusted)
+    {
+        sqlite3_db_config(_handle.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, trusted ? 0 : 1, nullptr);
     }
 
     int Check(int code) const

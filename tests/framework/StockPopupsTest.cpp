@@ -1,28 +1,16 @@
-#include "framework/FrameworkInstaller.h"
-#include "framework/panels/UIManager.h"
+#include "framework/FrameworkFixture.h"
 #include "framework/popups/ConfirmPopupPanel.h"
+#include "framework/popups/DialoguePopupPanel.h"
+#include "framework/popups/NotificationPopupPanel.h"
+#include "framework/popups/TransactPanel.h"
 #include "platform/Localization.h"
-#include "support/GameDriver.h"
-
-#include <gmock/gmock.h>
 
 namespace framework {
 namespace {
 
 using testing::ElementsAre;
 
-class StockPopups : public testing::Test {
-protected:
-    StockPopups()
-    {
-        game.Install = InstallFramework;
-        game.Start();
-    }
-
-    UIManager& Ui() { return game.Get<UIManager>(); }
-
-    support::GameDriver game;
-};
+using StockPopups = FrameworkFixture;
 
 TEST_F(StockPopups, ConfirmRunsItsActionOnceAndCloses)
 {
@@ -58,6 +46,56 @@ TEST_F(StockPopups, AnActionThatThrowsIsLoggedAndTheGameGoesOn)
     game.Tap("common/continue");
 
     EXPECT_THAT(game.Log.Texts(platform::LogType::Exception), ElementsAre("Jammed", "Jammed"));
+}
+
+TEST_F(StockPopups, AnUpdatedDialogueKeepsItsLabelsAndCoversWhatIsBelow)
+{
+    bool declined = false;
+    Ui().ShowPanel<ConfirmPopupPanel>(ConfirmPopupPanelData{"Below"});
+    Ui().ShowPanel<DialoguePopupPanel>(DialoguePopupPanelData{"Leave?", {}, {UiMessageBoardButtonType::No}});
+    game.WaitFor("No");
+    Ui().UpdatePanel<DialoguePopupPanel>(
+        DialoguePopupPanelData{"Really?", {}, {UiMessageBoardButtonType::Exit, [&] { declined = true; }}});
+    game.WaitFor("Really?");
+    EXPECT_THROW(game.WaitFor("Continue", 1), std::runtime_error);
+
+    game.Tap("No");
+
+    EXPECT_TRUE(declined);
+    game.WaitFor("Continue");
+}
+
+TEST_F(StockPopups, ANotificationStartsItsTimeAgainWhenUpdated)
+{
+    Ui().ShowPanel<NotificationPopupPanel>(NotificationPopupPanelData{"Saved"});
+    game.Step(1.5);
+    Ui().ShowPanel<NotificationPopupPanel>(NotificationPopupPanelData{"Saved again"});
+    game.Step(1.9);
+    EXPECT_TRUE(game.Shows("Saved again"));
+    game.WaitUntilGone("Saved again", 0.6);
+
+    game.Get<CoreUIConfig>().NotificationLifeTimeSeconds = 0;
+    Ui().ShowPanel<NotificationPopupPanel>(NotificationPopupPanelData{"Fleeting"});
+    game.Step(0.5);
+    EXPECT_TRUE(game.Get<Stage>().Canvas().childItems().isEmpty());
+}
+
+TEST_F(StockPopups, TheCoverMovesOnlyOnceShownAndCallsBackOnItsOwnTime)
+{
+    platform::Scope scope;
+    SetTransactPanelOpen(Ui(), scope, false, false);
+    game.Step(1);
+    const auto& cover = *Ui().TryGetPanel<TransactPanel>();
+    EXPECT_FALSE(cover.IsShow());
+
+    bool called = false;
+    SetTransactPanelOpen(
+        Ui(), scope, false, false, [&] { called = true; }, 0.1);
+    game.Step(0.1);
+    EXPECT_TRUE(called);
+    EXPECT_FALSE(cover.IsShow());
+    game.Step(0.4);
+    EXPECT_TRUE(cover.IsShow());
 }
 
 }
