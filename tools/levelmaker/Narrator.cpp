@@ -116,16 +116,17 @@ Narrator::Frames Narrator::EitherInEnglish(Entity a, Entity b, Entity c)
             return {fmt::format("{} {} either {} or {} {}", subject, head, first, second, tail)};
         }
         const auto [first, second] = std::array{Who(b), Who(c)};
-        Frames frames{fmt::format("{} {} either {} or {}", subject, is, first.text, second.text)};
-        if (!IsName(a))
-            frames.push_back(fmt::format("either {} or {} {}", first.text, second.text, Plain("is", a, second.gender)));
-        return frames;
+        const auto identity = fmt::format("{} {} either {} or {}", subject, is, first.text, second.text);
+        if (IsName(a))
+            return {identity};
+        return WithIdentity(fmt::format("either {} or {} {}", first.text, second.text, Plain("is", a, second.gender)),
+                            identity);
     }
     if (IsName(b) || IsName(c)) {
         const auto [first, second] = std::array{Who(b), Who(c)};
-        return {fmt::format("{} {} either {} or {}, but not both", subject, is, first.text, second.text),
-                fmt::format("either {} or {} {} (they are two different {})", first.text, second.text,
-                            Plain("is", a, second.gender), _theme.noun[English].forms[1])};
+        return WithIdentity(
+            fmt::format("either {} or {} {}, but not both", first.text, second.text, Plain("is", a, second.gender)),
+            fmt::format("{} {} either {} or {}, but not both", subject, is, first.text, second.text));
     }
     const auto [first, second] = std::array{Plain("is", b, gender), Plain("is", c, gender)};
     return {fmt::format("{} either {} or {}, but not both", subject, first, second),
@@ -139,11 +140,15 @@ Narrator::Frames Narrator::EitherInRussian(Entity a, Entity b, Entity c)
         if (const auto parts = Shared("is", b, c, gender)) {
             const auto& [head, first, second, tail] = *parts;
             return {fmt::format("{} {} либо {}, либо {} {}", subject, head, first, second, tail),
-                    fmt::format("{} {} то ли {}, то ли {} {}", subject, head, first, second, tail)};
+                    fmt::format("{} {} или {}, или {} {}", subject, head, first, second, tail)};
         }
-        const auto [first, second] = std::array{Who(b).text, Who(c).text};
-        return {fmt::format("{} — либо {}, либо {}", subject, first, second),
-                fmt::format("{} — это или {}, или {}", subject, first, second)};
+        const auto [first, second] = std::array{Who(b), Who(c)};
+        const auto identity = fmt::format("{} — это либо {}, либо {}", subject, first.text, second.text);
+        // One verb cannot agree with two genders.
+        if (IsName(a) || first.gender != second.gender)
+            return {identity};
+        return WithIdentity(fmt::format("либо {}, либо {} {}", first.text, second.text, Plain("is", a, first.gender)),
+                            identity);
     }
     if (IsName(b) || IsName(c)) {
         const auto [first, second] = std::array{Who(b).text, Who(c).text};
@@ -164,11 +169,12 @@ Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c)
         return {fmt::format("{} {} neither {} nor {} {}", subject, head, first, second, tail)};
     }
     const auto [first, second] = std::array{Who(b), Who(c)};
-    Frames frames{fmt::format("{} {} neither {} nor {}", subject, gender == Gender::Plural ? "are" : "is", first.text,
-                              second.text)};
-    if (!IsName(a))
-        frames.push_back(fmt::format("neither {} nor {} {}", first.text, second.text, Plain("is", a, second.gender)));
-    return frames;
+    const auto identity = fmt::format("{} {} neither {} nor {}", subject, gender == Gender::Plural ? "are" : "is",
+                                      first.text, second.text);
+    if (IsName(a))
+        return {identity};
+    return WithIdentity(fmt::format("neither {} nor {} {}", first.text, second.text, Plain("is", a, second.gender)),
+                        identity);
 }
 
 Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c)
@@ -182,12 +188,13 @@ Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c)
             return {fmt::format("{} {} {} и не {} {}", subject, head, first, second, tail)};
     }
     const auto [first, second] = std::array{Who(b).text, Who(c).text};
-    Frames frames{fmt::format("{} — не {} и не {}", subject, first, second)};
+    const auto identity = fmt::format("{} — не {} и не {}", subject, first, second);
     if (!IsName(a)) {
         if (const Phrase& denial = Phrases(a.category, "not").front(); denial.text.starts_with("не ") && Agrees(denial))
-            frames.push_back(fmt::format("ни {}, ни {} {}", first, second, Plain("not", a, Gender::Plural)));
+            return WithIdentity(fmt::format("ни {}, ни {} {}", first, second, Plain("not", a, Gender::Plural)),
+                                identity);
     }
-    return frames;
+    return {identity};
 }
 
 Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
@@ -201,10 +208,11 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
                 fmt::format("take {} and {}: one of them {}, while the other {}", first.text, second.text, one, other)};
     }
     const auto agreeing = [&](const char* forms) { return Fill({forms, {}}, {.gender = gender}); };
-    const std::string halves = fmt::format("{} из них {}, а {} {}", agreeing("{один|одна|одни|одно}"), one,
+    const std::string halves = fmt::format("{} из них {}, а {} {}", agreeing("{Один|Одна|Одни|Одно}"), one,
                                            agreeing("{другой|другая|другие|другое}"), other);
-    return {fmt::format("{} и {}: {}", first.text, second.text, halves),
-            fmt::format("есть {} и есть {}; {}", first.text, second.text, halves)};
+    return {
+        fmt::format("{}: {} и {}. {}", _theme.people ? "речь о двоих" : "вот пара", first.text, second.text, halves),
+        fmt::format("{} и {} — разные {}. {}", first.text, second.text, _theme.noun[Russian].forms[1], halves)};
 }
 
 Narrator::Frames Narrator::Different(std::vector<Entity> entities)
@@ -214,14 +222,23 @@ Narrator::Frames Narrator::Different(std::vector<Entity> entities)
     std::vector<std::string> subjects;
     for (const Entity entity : entities)
         subjects.push_back(Who(entity).text);
-    const std::string list = Listed(subjects, _language);
+    const bool three = subjects.size() == 3;
     const auto& noun = _theme.noun[_language].forms;
     if (_language == English) {
-        return {fmt::format("{} are {} different {}", list, subjects.size() == 3 ? "three" : "four", noun[1]),
+        return {fmt::format("{} are {} different {}", Listed(subjects, English), three ? "three" : "four", noun[1]),
                 fmt::format("no two of these are the same {}: {}", noun[0], Join(subjects, "; "))};
     }
-    return {fmt::format("{} — разные {}", list, noun[1]),
-            fmt::format("всё это разные {}: {}", noun[1], Join(subjects, "; "))};
+    // Russian descriptions have commas of their own, so only semicolons show where each one ends.
+    const char* count = _theme.people ? (three ? "трое" : "четверо") : (three ? "три" : "четыре");
+    return {
+        fmt::format("все {} — разные {}: {}", count, noun[1], Join(subjects, "; ")),
+        fmt::format("в этом списке {} не повторяется: {}", _theme.people ? "никто" : "ничто", Join(subjects, "; "))};
+}
+
+/// "The winner is Mira" is a pleasant change among people; said of things it sounds like a ledger.
+Narrator::Frames Narrator::WithIdentity(const std::string& frame, const std::string& identity) const
+{
+    return _theme.people ? Frames{frame, identity} : Frames{frame};
 }
 
 Narrator::Subject Narrator::Who(Entity entity, const std::string& key)

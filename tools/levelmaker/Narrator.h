@@ -32,6 +32,7 @@ private:
     Frames NeitherInRussian(Entity a, Entity b, Entity c);
     Frames Pairs(Entity a, Entity b, Entity c, Entity d);
     Frames Different(std::vector<Entity> entities);
+    Frames WithIdentity(const std::string& frame, const std::string& identity) const;
 
     Subject Who(Entity entity, const std::string& key = "who");
     std::string Plain(const std::string& key, Entity entity, Gender gender) const;

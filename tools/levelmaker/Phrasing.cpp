@@ -90,8 +90,8 @@ size_t CoreStart(const std::vector<std::string>& words, size_t entity, const Wor
         const std::string name = Fill({words[entity], {}}, {.word = &sample});
         const bool label = name.size() <= 2 && words.back() == words[entity] && language == English;
         const bool quoted = name.starts_with("«") || start < entity;
-        const bool afterPreposition =
-            language == Russian && Clings(words[start - 2], language) && name != Lowered(name);
+        const bool afterPreposition = language == Russian && Clings(words[start - 2], language) &&
+                                      (name != Lowered(name) || std::isdigit(static_cast<unsigned char>(name[0])));
         if (label || quoted || afterPreposition || words[start - 1] != Lowered(words[start - 1]))
             --start;
     }

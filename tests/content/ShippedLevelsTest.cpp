@@ -1,0 +1,248 @@
+#include "Formula.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+namespace content {
+namespace {
+
+using nlohmann::json;
+using Formulas = std::vector<Formula>;
+
+json Load(const std::string& path)
+{
+    return json::parse(std::ifstream(PONDREL_CONTENT_DIR "/" + path));
+}
+
+struct Level {
+    std::string id;
+    std::string theme;
+    int categories = 0;
+    int entities = 0;
+    std::vector<std::vector<int>> blocks;
+    Formulas clues;
+    Formulas extraClues;
+
+    /// The statement that a cell holds a check, with the board laid out as the game does it.
+    Formula Cell(int block, int y, int x) const
+    {
+        int band = 1;
+        for (; block >= categories - band; ++band)
+            block -= categories - band;
+        return Formula::Is({((categories - 1) * band + 1) % categories, y}, {block + 1, x});
+    }
+
+    Formula Solution() const
+    {
+        Formulas checks;
+        for (int block = 0; block < std::ssize(blocks); ++block) {
+            for (int y = 0; y < entities; ++y)
+                checks.push_back(Cell(block, y, blocks[block].at(y)));
+        }
+        return Formula::All(checks);
+    }
+
+    Formulas Lines() const
+    {
+        Formulas lines = clues;
+        lines.insert(lines.end(), extraClues.begin(), extraClues.end());
+        return lines;
+    }
+
+    bool Follows(Formulas premises, const Formula& conclusion) const
+    {
+        premises.push_back(Formula::Not(conclusion));
+        return !Possible(premises, entities);
+    }
+};
+
+class ShippedLevels : public testing::Test {
+protected:
+    ShippedLevels()
+    {
+        const json logic = Load("levels/logic.json");
+        const auto formulas = [&](const std::string& key) {
+            Formulas parsed;
+            for (const json& formula : logic.value(key, json::array()))
+                parsed.push_back(Formula::Parse(formula));
+            return parsed;
+        };
+        for (const json& entry : Load("levels/library.json")) {
+            const std::string id = entry.at("id");
+            const Level level{id,
+                              entry.at("narrativeKey"),
+                              entry.at("categoriesCount"),
+                              entry.at("entitiesCount"),
+                              entry.at("solution"),
+                              formulas(id),
+                              formulas(id + "/extra")};
+            EXPECT_TRUE(_levels.emplace(id, level).second) << id;
+        }
+    }
+
+    std::vector<Level> Section(const std::string& name) const
+    {
+        std::vector<Level> levels;
+        const json& pairs = _map.at(name);
+        for (size_t i = 0; i < pairs.size(); i += 2) {
+            levels.push_back(_levels.at(pairs[i]));
+            EXPECT_EQ(pairs.at(i + 1), "all");
+        }
+        return levels;
+    }
+
+    json _map = Load("levels/map.json");
+    std::map<std::string, Level> _levels;
+};
+
+TEST_F(ShippedLevels, EachStandsInOneSectionAndFitsIt)
+{
+    struct Expected {
+        std::string section;
+        size_t levels;
+        int fewestTitles;
+        int mostTitles;
+    };
+    const std::vector<Expected> sections{{"tutorial", 3, 6, 9},      {"easy", 100, 9, 12},   {"normal", 100, 12, 16},
+                                         {"hard", 60, 16, 20},       {"insane", 40, 20, 25}, {"sequence", 30, 9, 20},
+                                         {"daily", 31, 12, 16},      {"stories", 81, 9, 20}, {"cases", 30, 9, 20},
+                                         {"block_puzzle", 60, 9, 20}};
+    auto unplaced = _levels;
+    for (const auto& [section, count, fewest, most] : sections) {
+        const auto levels = Section(section);
+        EXPECT_EQ(levels.size(), count) << section;
+        for (const Level& level : levels) {
+            SCOPED_TRACE(level.id);
+            EXPECT_EQ(unplaced.erase(level.id), 1u);
+            // A tick is stored under the id followed by the line's number, which is unique only at a fixed length.
+            EXPECT_EQ(level.id.size(), 6u);
+            EXPECT_GE(level.categories * level.entities, fewest);
+            EXPECT_LE(level.categories * level.entities, most);
+        }
+    }
+    EXPECT_TRUE(unplaced.empty());
+}
+
+TEST_F(ShippedLevels, OrdinaryThemesAreSpreadThin)
+{
+    std::map<std::string, int> uses;
+    for (const char* section : {"easy", "normal", "hard", "insane", "sequence", "daily"}) {
+        std::string previous;
+        for (const Level& level : Section(section)) {
+            EXPECT_NE(level.theme, std::exchange(previous, level.theme)) << level.id;
+            EXPECT_LE(++uses[level.theme], 15) << level.theme;
+        }
+    }
+    EXPECT_GE(uses.size(), 40u);
+}
+
+TEST_F(ShippedLevels, BlocksAgreeAndCluesAllowTheSolutionAndNoOther)
+{
+    for (const auto& [id, level] : _levels) {
+        SCOPED_TRACE(id);
+        ASSERT_EQ(std::ssize(level.blocks), level.categories * (level.categories - 1) / 2);
+        EXPECT_TRUE(Possible({level.Solution()}, level.entities));
+        EXPECT_TRUE(level.Follows({level.Solution()}, Formula::All(level.Lines())));
+        EXPECT_TRUE(level.Follows(level.clues, level.Solution()));
+    }
+}
+
+TEST_F(ShippedLevels, FromNormalUpNoClueCanBeSpared)
+{
+    for (const char* section : {"normal", "hard", "insane", "daily"}) {
+        for (const Level& level : Section(section)) {
+            for (int spared = 0; spared < std::ssize(level.clues); ++spared) {
+                Formulas rest = level.clues;
+                rest.erase(rest.begin() + spared);
+                rest.insert(rest.begin(), Formula::Not(level.clues[spared]));
+                EXPECT_TRUE(Possible(rest, level.entities)) << level.id << " clue " << spared + 1;
+            }
+        }
+    }
+}
+
+TEST_F(ShippedLevels, EachCheckOffRuleCanBeMetAndEntailsItsClue)
+{
+    const json validator = Load("levels/validator.json");
+    EXPECT_TRUE(validator.at("IsActiveAndroid").get<bool>());
+    auto unruled = _levels;
+    for (const json& entry : validator.at("Clues")) {
+        const Level& level = _levels.at(entry.at("Id"));
+        EXPECT_EQ(unruled.erase(level.id), 1u);
+        const Formulas lines = level.Lines();
+        ASSERT_EQ(entry.at("clue_condition").size(), lines.size()) << level.id;
+        for (size_t line = 0; line < lines.size(); ++line) {
+            const json& rule = entry["clue_condition"][line];
+            Formulas conditions;
+            for (const json& cell : rule.at("positive"))
+                conditions.push_back(level.Cell(cell.at(0), cell.at(1), cell.at(2)));
+            for (const json& cell : rule.at("negative"))
+                conditions.push_back(Formula::Not(level.Cell(cell.at(0), cell.at(1), cell.at(2))));
+            EXPECT_TRUE(level.Follows({level.Solution()}, Formula::All(conditions)))
+                << level.id << " line " << line + 1;
+            EXPECT_TRUE(level.Follows(conditions, lines[line])) << level.id << " line " << line + 1;
+        }
+    }
+    EXPECT_TRUE(unruled.empty());
+}
+
+TEST_F(ShippedLevels, TheFirstTwentyNormalLevelsHaveAnExtraClueAtTheBottom)
+{
+    const json casual = Load("levels/simplifier.json").at("casual");
+    EXPECT_TRUE(casual.at("enabled").get<bool>());
+    ASSERT_EQ(casual.at("levels").size(), 20u);
+    const auto normal = Section("normal");
+    for (size_t i = 0; const json& entry : casual["levels"]) {
+        EXPECT_EQ(entry.at("id"), normal[i].id);
+        EXPECT_EQ(entry.at("extra_clues_position"), "bottom");
+        EXPECT_EQ(entry.at("extra_clues_value"), json::array({1}));
+        EXPECT_EQ(normal[i++].extraClues.size(), 1u);
+    }
+}
+
+std::vector<std::string> TermsOf(const Level& level)
+{
+    std::vector<std::string> names{"STORY"};
+    for (int c = 1; c <= level.categories; ++c) {
+        names.push_back(fmt::format("CATEGORY_{}_NAME", c));
+        for (int e = 1; e <= level.entities; ++e)
+            names.push_back(fmt::format("CATEGORY_{}_ELEMENT_{}", c, e));
+    }
+    for (size_t i = 1; i <= level.clues.size(); ++i)
+        names.push_back(fmt::format("CLUE_{}", i));
+    for (size_t i = 1; i <= level.extraClues.size(); ++i)
+        names.push_back(fmt::format("EXTRA_CLUE_{}", i));
+    for (auto& name : names)
+        name = fmt::format("levels/{}_{}", level.id, name);
+    return names;
+}
+
+TEST_F(ShippedLevels, EveryTermIsFinishedTextInBothLanguages)
+{
+    for (const std::string language : {"en", "ru"}) {
+        json texts = Load("locale/" + language + "/levels.json");
+        for (const auto& [id, level] : _levels) {
+            for (const std::string& term : TermsOf(level)) {
+                const std::string text = texts.value(term, "");
+                SCOPED_TRACE(fmt::format("{} {}: {}", language, term, text));
+                texts.erase(term);
+                EXPECT_FALSE(text.empty());
+                for (const char* debris :
+                     {"{", "}", "~", "^", "|", "  ", " ,", " .", ",,", ",.", "(f)", "(m)", "(n)", "(p)"})
+                    EXPECT_EQ(text.find(debris), std::string::npos);
+                const bool cyrillic = text.find_first_of("\xD0\xD1") != std::string::npos;
+                if (language == "en" || term.find("CATEGORY") == std::string::npos) {
+                    EXPECT_EQ(cyrillic, language == "ru");
+                }
+            }
+        }
+        // The game shows clues until a term is missing, so a term too many is a clue that nothing has checked.
+        EXPECT_EQ(texts, json::object());
+    }
+}
+
+}
+}

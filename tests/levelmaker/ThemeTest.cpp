@@ -1,0 +1,161 @@
+#include "levelmaker/Level.h"
+#include "levelmaker/Proofreader.h"
+#include "levelmaker/Text.h"
+#include "levelmaker/ThemeReader.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+
+namespace levelmaker {
+namespace {
+
+constexpr const char* Picnic = R"([theme people]
+en noun: guest; guests
+ru noun: гость; гости
+[category Guest = Гость]
+- Ada = Ада (f)
+- Bob = Боб
+- Cy = Сай
+en who: {T}
+ru who: {T}
+[category Fruit = Фрукт]
+- Apple = Яблоко; яблоком
+- Plum = Слива; сливой
+- Pear = Груша; грушей
+en who: the guest with the {t}
+en is: came with a {t}
+en not: did not bring a {t}
+en ask: who brought what
+ru who: гость, пришедший с {1},
+ru is: {пришёл|пришла|пришли} с {1}
+ru not: не приходил~ с {1}
+ru ask: кто с чем пришёл
+[ordered Seat = Место]
+- Seat 1 = Место 1; 1
+- Seat 2 = Место 2; 2
+- Seat 3 = Место 3; 3
+en who: the guest in {t}
+en is: took {t}
+en not: did not take {t}
+en ask: who sat where
+en gaps: one seat; two seats
+en less: {A} sat left of {B}
+en more: {A} sat right of {B}
+en less by: {A} sat {gap} left of {B}
+en more by: {A} sat {gap} right of {B}
+ru who: гость на месте {1}
+ru is: сидел~ на месте {1}
+ru not: не сидел~ на месте {1}
+ru ask: кто где сидел
+ru gaps: одно место; два места
+ru less: {A} сидел~ левее, чем {B}
+ru more: {A} сидел~ правее, чем {B}
+ru less by: {A} сидел~ на {gap} левее, чем {B}
+ru more by: {A} сидел~ на {gap} правее, чем {B}
+[level cs0101]
+use: Guest, Fruit, Seat
+size: 3
+pin: Ada = Plum
+en story: A picnic.
+ru story: Пикник.
+)";
+
+constexpr Entity Ada{0, 0};
+constexpr Entity Bob{0, 1};
+constexpr Entity Apple{1, 0};
+constexpr Entity Plum{1, 1};
+constexpr Entity Seat1{2, 0};
+constexpr Entity Seat3{2, 2};
+
+Theme Checked(const std::string& source)
+{
+    std::istringstream text(source);
+    Theme theme = ThemeReader::Read("cases/picnic.theme", text);
+    Proofreader(theme).Check();
+    return theme;
+}
+
+TEST(Theme, AFaultIsReportedWithItsFileAndLine)
+{
+    struct Fault {
+        const char* sound;
+        const char* faulty;
+        const char* error;
+    };
+    const std::vector<Fault> faults{
+        {"- Bob = Боб", "- Bob", "picnic.theme:6: expected \"English = Russian\""},
+        {"- Bob =", "- Bartholomew Junior =", "picnic.theme:6: the title"},
+        {"- Bob =", "- Pear =", "picnic.theme:10: \"Pear\" is the title of two"},
+        {"Слива; сливой", "Слива", "picnic.theme:12: \"Слива\" has not as many forms"},
+        {"came with a {t}", "came with a {1}", "picnic.theme:15: {1} stands for nothing"},
+        {"came with a {t}", "came late", "picnic.theme:15: \"came late\" lacks {T}"},
+        {"не приходил~", "не {приходил|приходила}", "picnic.theme:20: {приходил|приходила} needs a form number 3"},
+        {"en ask: who sat", "en asks: who sat", "picnic.theme:29: \"asks\" is not a key"},
+        {"one seat; two seats", "one seat", "picnic.theme:30: needs 2 gaps"},
+        {"{A} sat left of {B}", "{A} sat left of {B.hat}", "lacks \"en who.hat\""},
+        {"pin: Ada = Plum", "pin: Ada = Fig", "picnic.theme:47: no entity above is titled \"Fig\""},
+        {"pin: Ada = Plum", "pin: Ada = Plum\npin: Bob = Plum", "picnic.theme:44: the pins contradict"},
+        {"ru story: Пикник.", "", "picnic.theme:44: needs a story"}};
+    for (const auto& [sound, faulty, error] : faults) {
+        try {
+            Checked(ReplaceAll(Picnic, sound, faulty));
+            ADD_FAILURE() << "accepted: " << faulty;
+        } catch (const SourceError& thrown) {
+            EXPECT_TRUE(Contains(thrown.what(), error)) << thrown.what();
+        }
+    }
+}
+
+TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
+{
+    struct Case {
+        Clue clue;
+        Language language;
+        std::set<std::string> phrasings;
+    };
+    const std::vector<Case> cases{
+        {{ClueKind::Is, {Apple, Ada}}, English, {"Ada came with an apple."}},
+        {{ClueKind::Is, {Ada, Plum}}, Russian, {"Ада пришла со сливой."}},
+        {{ClueKind::Not, {Apple, Seat1}}, Russian, {"Гость, пришедший с яблоком, не сидел на месте 1."}},
+        {{ClueKind::Either, {Ada, Apple, Plum}}, English, {"Ada came with either an apple or a plum."}},
+        {{ClueKind::Either, {Ada, Apple, Seat1}},
+         English,
+         {"Ada either came with an apple or took seat 1, but not both.",
+          "Ada came with an apple or else took seat 1, but not both."}},
+        {{ClueKind::Neither, {Ada, Seat1, Seat3}}, Russian, {"Ада не сидела ни на месте 1, ни на месте 3."}},
+        {{ClueKind::Neither, {Apple, Ada, Bob}},
+         Russian,
+         {"Ни Ада, ни Боб не приходили с яблоком.", "Гость, пришедший с яблоком, — не Ада и не Боб."}},
+        {{ClueKind::Less, {Ada, Bob}, 2}, English, {"Ada sat left of Bob.", "Bob sat right of Ada."}},
+        {{ClueKind::Gap, {Ada, Apple}, 2, 2},
+         Russian,
+         {"Ада сидела на два места левее, чем гость, пришедший с яблоком.",
+          "Гость, пришедший с яблоком, сидел на два места правее, чем Ада."}}};
+    const Theme theme = Checked(Picnic);
+    for (const auto& [clue, language, phrasings] : cases) {
+        Narrator narrator(theme, language, Random("test"));
+        EXPECT_EQ((std::set{narrator.Say(clue), narrator.Say(clue)}), phrasings);
+    }
+}
+
+TEST(Theme, APinHoldsAndNoClueStatesIt)
+{
+    const Theme theme = Checked(Picnic);
+    int made = 0;
+    for (int seed = 0; seed < 100; ++seed) {
+        const auto level = Level::Make({.id = "cs0101", .theme = "picnic", .size = {3, 3}, .seed = seed}, theme);
+        if (!level)
+            continue;
+        ++made;
+        EXPECT_TRUE(level->solution.Together(Ada, Plum));
+        for (const Clue& clue : level->clues)
+            EXPECT_FALSE(clue.kind == ClueKind::Is &&
+                         std::ranges::is_permutation(clue.entities, std::array{Ada, Plum}));
+    }
+    EXPECT_GT(made, 0);
+}
+
+}
+}
