@@ -14,8 +14,11 @@ std::vector<Clue> Without(std::vector<Clue> clues, size_t index)
 }
 
 /// No kind comes more than twice, or in a long list makes up more than two fifths.
+/// A roll of different subjects is the dullest kind to read, and is kept rarer still.
 bool Varied(const std::vector<Clue>& clues)
 {
+    if (std::ranges::count(clues, ClueKind::Different, &Clue::kind) > 1 + std::ssize(clues) / 10)
+        return false;
     return std::ranges::all_of(clues, [&](const Clue& clue) {
         return std::ranges::count(clues, clue.kind, &Clue::kind) <=
                std::max<std::ptrdiff_t>(2, std::ssize(clues) * 2 / 5);

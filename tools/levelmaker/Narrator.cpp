@@ -207,9 +207,11 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
         return {fmt::format("of {} and {}, one {} and the other {}", first.text, second.text, one, other),
                 fmt::format("take {} and {}: one of them {}, while the other {}", first.text, second.text, one, other)};
     }
+    const auto shared = Shared("is", c, d, gender);
+    const std::string rest = shared ? fmt::format("— {} {}", shared->second, shared->tail) : other;
     const auto agreeing = [&](const char* forms) { return Fill({forms, {}}, {.gender = gender}); };
     const std::string halves = fmt::format("{} из них {}, а {} {}", agreeing("{Один|Одна|Одни|Одно}"), one,
-                                           agreeing("{другой|другая|другие|другое}"), other);
+                                           agreeing("{другой|другая|другие|другое}"), rest);
     return {
         fmt::format("{}: {} и {}. {}", _theme.people ? "речь о двоих" : "вот пара", first.text, second.text, halves),
         fmt::format("{} и {} — разные {}. {}", first.text, second.text, _theme.noun[Russian].forms[1], halves)};
@@ -256,9 +258,8 @@ std::string Narrator::Plain(const std::string& key, Entity entity, Gender gender
     return Fill(Phrases(entity.category, key).front(), {.word = &_theme.WordOf(entity, _language), .gender = gender});
 }
 
-/// One predicate said of two entities of a category: its head, the part for each, and its tail.
-std::optional<std::array<std::string, 4>> Narrator::Shared(const std::string& key, Entity b, Entity c,
-                                                           Gender gender) const
+std::optional<Narrator::SharedPredicate> Narrator::Shared(const std::string& key, Entity b, Entity c,
+                                                          Gender gender) const
 {
     if (b.category != c.category || IsName(b))
         return std::nullopt;
@@ -268,7 +269,7 @@ std::optional<std::array<std::string, 4>> Narrator::Shared(const std::string& ke
     const auto fill = [&](const Phrase& part, Entity entity) {
         return Fill(part, {.word = &_theme.WordOf(entity, _language), .gender = gender});
     };
-    return std::array{fill(parts->head, b), fill(parts->core, b), fill(parts->core, c), fill(parts->tail, c)};
+    return SharedPredicate{fill(parts->head, b), fill(parts->core, b), fill(parts->core, c), fill(parts->tail, c)};
 }
 
 std::string Narrator::Sentence(const Phrase& phrase, Entity a, Entity b, Blanks blanks)

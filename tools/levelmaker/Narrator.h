@@ -21,6 +21,15 @@ private:
         std::string text;
         Gender gender;
     };
+
+    /// One predicate said of two entities of a category: "wore", "the red", "the blue", "apron".
+    struct SharedPredicate {
+        std::string head;
+        std::string first;
+        std::string second;
+        std::string tail;
+    };
+
     using Frames = std::vector<std::string>;
 
     std::string Compose(const Clue& clue);
@@ -36,7 +45,7 @@ private:
 
     Subject Who(Entity entity, const std::string& key = "who");
     std::string Plain(const std::string& key, Entity entity, Gender gender) const;
-    std::optional<std::array<std::string, 4>> Shared(const std::string& key, Entity b, Entity c, Gender gender) const;
+    std::optional<SharedPredicate> Shared(const std::string& key, Entity b, Entity c, Gender gender) const;
     std::string Sentence(const Phrase& phrase, Entity a, Entity b, Blanks blanks);
     const std::vector<Phrase>& Phrases(int category, const std::string& key) const;
     const Phrase& NextPhrase(int category, const std::string& key);
