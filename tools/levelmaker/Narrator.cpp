@@ -180,6 +180,11 @@ Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c)
 Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c)
 {
     const auto [subject, gender] = Who(a);
+    // Of an amount Russian says what it was not: "упала не 10 раз и не 12 раз".
+    if (const auto parts = _theme.categories[b.category].ordered ? Shared("is", b, c, gender) : std::nullopt) {
+        const auto& [head, first, second, tail] = *parts;
+        return {fmt::format("{} {} не {} и не {} {}", subject, head, first, second, tail)};
+    }
     if (const auto parts = Shared("not", b, c, gender)) {
         const auto& [head, first, second, tail] = *parts;
         if (head.starts_with("не "))
