@@ -81,6 +81,7 @@ enum class ShopPageFrom { None, MainMenu, DetectiveStories };
 
 struct ShopData {
     ShopPageFrom pageFrom = ShopPageFrom::None;  ///< Where Back leads.
+    platform::Action onClose = {};
 };
 
 struct BlockPuzzleCollectExtraPopupData {
