@@ -2,6 +2,7 @@
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/FramePump.h"
+#include "platform/KeepAwake.h"
 #include "platform/Random.h"
 #include "platform/Scheduler.h"
 #include "platform/SystemAudio.h"
@@ -53,6 +54,8 @@ int Play(Options& options, char** argv)
     const QGuiApplication qt(argc, argv);
     QGuiApplication::setDesktopFileName(QString::fromStdString(Device::ApplicationId()));
     QGuiApplication::setWindowIcon(QIcon(QString::fromStdString(assets::ResourcePath("art/logo.svg"))));
+
+    KeepScreenAwake();
 
     SystemDevice device(options.DataFolder, options.Offline);
     const auto printer = Log::MessageReceived.Subscribe(

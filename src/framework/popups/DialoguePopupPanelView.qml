@@ -9,10 +9,7 @@ DialogView {
     interactable: panel.interactable
 
     DialogCard {
-        BodyText {
-            horizontalAlignment: Text.AlignHCenter
-            text: root.panel.message
-        }
+        DialogText { text: root.panel.message }
 
         PrimaryButton {
             text: Terms.text(root.panel.confirmTerm || "common/yes")
