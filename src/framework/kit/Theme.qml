@@ -14,6 +14,7 @@ QtObject {
     readonly property color ink: "#26252B"
     readonly property color inkSoft: "#625C55"
     readonly property color inkFaint: "#948A7A"  // Outlines and idle marks; too pale for text.
+    readonly property color inkUsed: "#756D62"  // A clue that has been ticked off.
     readonly property color action: "#1F7A6D"
     readonly property color actionDark: "#14564D"
     readonly property color actionLight: "#D5E8DF"
@@ -38,6 +39,7 @@ QtObject {
     readonly property int fontHeading: 52
     readonly property int fontButton: 46
     readonly property int fontBody: 40
+    readonly property int fontClue: 38
     readonly property int fontCaption: 34
     readonly property int fontMinimum: 22  // The floor for text that shrinks to fit.
 
