@@ -18,13 +18,6 @@ public:
     virtual void Init() = 0;
     /// Wipes every preference and starts a new document, which the next write stores.
     virtual void Clear() = 0;
-
-    /// Changes the document and writes it.
-    void Change(const auto& change)
-    {
-        change(CurrentSaveData());
-        SaveAll();
-    }
 };
 
 }

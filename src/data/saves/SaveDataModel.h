@@ -82,6 +82,9 @@ struct SaveDataModel {
     void Overlay(std::string_view text);
     std::string ToText() const;
 
+    bool IsLevelPassed(const std::string& id) const;
+    void AddPassedLevel(const std::string& id);
+
     void Describe(auto& field)
     {
         field("Last Session Date", lastSessionDate);
