@@ -11,7 +11,8 @@ inline Event<> ClassWideStateReset;
 template <class T>
 class ClassWide {
 public:
-    explicit ClassWide(T initial = {})
+    ClassWide() : ClassWide(T{}) {}
+    explicit ClassWide(T initial)
         : _value(initial), _reset(ClassWideStateReset.Subscribe([this, initial] { _value = initial; }))
     {}
 
