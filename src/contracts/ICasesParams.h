@@ -20,7 +20,10 @@ public:
 
     virtual int CurrentSeasonId() const = 0;
     virtual int CurrentChapterId() const = 0;
+    virtual int CurrentChapterLevel() const = 0;
+    virtual int CurrentChapterSide() const = 0;
     virtual std::string CurrentLevelId() const = 0;
+    virtual std::string GetCurrentSeasonEventId() const = 0;
     /// In content order.
     virtual std::vector<CasesChapterOutline> GetSeasonOutline(int seasonId) const = 0;
     /// Copies the stored unlocked flags into the content.

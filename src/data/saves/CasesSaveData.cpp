@@ -79,14 +79,17 @@ public:
     {
         Log::Info("---CASES CREATE SEASON with id {}", seasonId);
         CasesStoreSeasonData season{.Id = seasonId, .IsUnlocked = true};
-        for (const auto& outline : _params->GetSeasonOutline(seasonId)) {
-            CasesStoreChapterData chapter{outline.chapter_id, outline.is_unlocked};
-            for (const auto& levelId : outline.task_sequence)
-                chapter.Levels.push_back({levelId, _levels.IsLevelPassed(levelId)});
-            season.Chapters.push_back(std::move(chapter));
-        }
+        Fill(season);
         Record().Seasons.push_back(std::move(season));
         Write();
+    }
+
+    void AddMissingRecords(int seasonId) override
+    {
+        if (auto* season = Season(seasonId); season && Fill(*season)) {
+            UpdateUnlockedChapters(seasonId);
+            Write();
+        }
     }
 
     void SavePassedLevel(const std::string& levelId) override
@@ -171,6 +174,29 @@ private:
     {
         auto chapters = Chapters(seasonId);
         return FindById(chapters, chapterId);
+    }
+
+    /// Gives every chapter and level of the content a record. Returns whether one was lacking.
+    bool Fill(CasesStoreSeasonData& season) const
+    {
+        bool added = false;
+        for (const auto& outline : _params->GetSeasonOutline(season.Id)) {
+            auto* chapter = FindById(season.Chapters, outline.chapter_id);
+            if (!chapter) {
+                chapter = &season.Chapters.emplace_back(outline.chapter_id, outline.is_unlocked);
+                added = true;
+            }
+            // In play order, because prices go by position.
+            for (auto place = chapter->Levels.begin(); const auto& levelId : outline.task_sequence) {
+                if (!FindById(chapter->Levels, levelId)) {
+                    place = chapter->Levels.insert(place, {levelId, _levels.IsLevelPassed(levelId)});
+                    added = true;
+                }
+                if (place != chapter->Levels.end())
+                    ++place;
+            }
+        }
+        return added;
     }
 
     /// Works both ways: a chapter that the content had opened locks again while its levels are outstanding.

@@ -22,6 +22,8 @@ public:
     virtual bool IsEnabledByCompletedLevels(int needCompletedLevels) const = 0;
 
     virtual void CreateSeason(int seasonId) = 0;
+    /// Stores the chapters and levels that the content has gained since the season was stored.
+    virtual void AddMissingRecords(int seasonId) = 0;
     /// Completes a level of the current chapter, and opens the chapters that waited for it.
     virtual void SavePassedLevel(const std::string& levelId) = 0;
     /// Completes a whole chapter, without writing.
