@@ -16,7 +16,7 @@ void InstallBlockPuzzle(platform::Container& container)
     container.Bind<BlockPuzzleConfig>();
     container.Bind<ShapePatternPack>();
     container.Bind<ShapePatternProvider>();
-    container.Bind<BlockPuzzleUserData>().Eager();
+    container.Bind<BlockPuzzleUserData>().As<contracts::IBlockPuzzleUserData>().Eager();
     container.Bind<BlockPuzzleAttempt>().Eager();
 }
 

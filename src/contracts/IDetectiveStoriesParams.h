@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace contracts {
 
 /// The timed story events and the choice of the current one.
@@ -9,6 +11,11 @@ public:
 
     virtual void ClearCurrentEvent() = 0;
     virtual void ResetUpdatedCurrentEvent() = 0;
+
+    /// The event's configured name for analytics; empty when there is no such event.
+    virtual std::string GetEventIdText(int id) const = 0;
+    virtual int GetPictureIndexBySelectedLevelIndex() const = 0;
+    virtual int GetCompletedLevels() const = 0;
 };
 
 }

@@ -34,6 +34,11 @@ std::string ServiceSettings::String(std::string_view path, std::string fallback)
     return Read(path, std::move(fallback));
 }
 
+ordered_json ServiceSettings::Json(std::string_view path) const
+{
+    return Read(path, ordered_json());
+}
+
 bool ServiceSettings::Bool(std::string_view path, bool fallback) const
 {
     return Read(path, fallback);

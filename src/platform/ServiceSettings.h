@@ -19,6 +19,8 @@ public:
     std::string String(std::string_view path, std::string fallback = {}) const;
     bool Bool(std::string_view path, bool fallback = false) const;
     double Number(std::string_view path, double fallback = 0) const;
+    /// A list or record as it stands; null when absent.
+    nlohmann::ordered_json Json(std::string_view path) const;
 
 private:
     template <class T>

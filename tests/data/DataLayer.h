@@ -39,6 +39,9 @@ struct Surroundings final : platform::Clock,
 
     int CurrentSeasonId() const override { return 1; }
     int CurrentChapterId() const override { return 1; }
+    int CurrentChapterLevel() const override { return 0; }
+    int CurrentChapterSide() const override { return 0; }
+    std::string GetCurrentSeasonEventId() const override { return {}; }
     std::string CurrentLevelId() const override { return CaseLevel; }
     void UpdateChaptersStates() override {}
     std::vector<contracts::CasesChapterOutline> GetSeasonOutline(int) const override
@@ -48,6 +51,9 @@ struct Surroundings final : platform::Clock,
 
     void ClearCurrentEvent() override {}
     void ResetUpdatedCurrentEvent() override {}
+    std::string GetEventIdText(int) const override { return {}; }
+    int GetPictureIndexBySelectedLevelIndex() const override { return 0; }
+    int GetCompletedLevels() const override { return 0; }
 
     DateTime Date{2024, 3, 1, 10, 0, 0, platform::DateTimeKind::Utc};
     std::map<std::string, std::string> Remote;

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "blockpuzzle/persistence/PlayerPrefsPersistenceHandler.h"
+#include "contracts/IBlockPuzzleUserData.h"
 #include "platform/Event.h"
 
 namespace blockpuzzle {
 
 /// What the player has earned in the mini-game. Every change is stored at once.
-class BlockPuzzleUserData {
+class BlockPuzzleUserData final : public contracts::IBlockPuzzleUserData {
 public:
     static constexpr auto PlayerPrefsKey = "block_puzzle_save_data";
     static inline platform::Event<> OnKeyAdded;
@@ -14,13 +15,13 @@ public:
     explicit BlockPuzzleUserData(platform::PreferenceStore& store);
 
     bool IsTutorialFinished() const { return _record.IsTutorialFinished; }
-    std::uint64_t Keys() const { return _record.Keys; }
+    std::uint64_t Keys() const override { return _record.Keys; }
     std::uint64_t BestScore() const { return _record.BestScore; }
-    std::uint64_t AttemptsFinishedTotal() const { return _record.AttemptsFinishedTotal; }
+    std::uint64_t AttemptsFinishedTotal() const override { return _record.AttemptsFinishedTotal; }
     /// The runs that ended since keys were last spent.
     std::uint64_t AttemptsFinishedCurrent() const { return _record.AttemptsFinishedCurrent; }
 
-    void GrantKeys(std::uint64_t count);
+    void GrantKeys(std::uint64_t count) override;
     bool TryUseKeys(std::uint64_t count);
     void IncrementFinishedAttempts();
     void ResetCurrentFinishedAttempts();

@@ -28,6 +28,7 @@ QtObject {
     readonly property color crossLight: "#F7DCD1"
     readonly property color hint: "#2F6FB7"
     readonly property color hintLight: "#DAE7F4"
+    readonly property color welcome: "#4CD964"  // The game's name on the consent dialog.
     readonly property color shadow: "#0C1A1F"
     readonly property color scrim: "#BF0C1A1F"
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/EnumNames.h"
+
+#include <array>
 #include <string>
 
 namespace platform {
@@ -14,5 +17,10 @@ struct Product {
 };
 
 enum class PurchaseFailureReason { PurchasingUnavailable, ProductUnavailable, UserCancelled, PaymentDeclined, Unknown };
+
+constexpr auto NamesOf(PurchaseFailureReason)
+{
+    return std::array{"PurchasingUnavailable", "ProductUnavailable", "UserCancelled", "PaymentDeclined", "Unknown"};
+}
 
 }
