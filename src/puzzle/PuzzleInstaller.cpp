@@ -1,7 +1,12 @@
 #include "puzzle/PuzzleInstaller.h"
 
+#include "puzzle/session/SessionInstaller.h"
+
 namespace puzzle {
 
-void InstallPuzzle(platform::Container&) {}
+void InstallPuzzle(platform::Container& container)
+{
+    InstallSession(container);
+}
 
 }

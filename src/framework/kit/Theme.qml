@@ -34,6 +34,7 @@ QtObject {
 
     readonly property string serif: "PT Serif"
     readonly property string sans: "PT Sans"
+    readonly property string narrow: "PT Sans Narrow"  // The titles of a crowded board.
 
     readonly property int fontDisplay: 96
     readonly property int fontTitle: 64

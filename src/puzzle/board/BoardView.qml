@@ -1,0 +1,192 @@
+import QtQuick
+import Pondrel.Framework
+import Pondrel.Puzzle
+
+/// The staircase of a level. Its own size is the room that the board may use.
+Item {
+    id: root
+
+    required property Board board
+    /// Where the tutorial's fingers go, so that they can be above its mask.
+    property Item fingerLayer: root
+    /// What the board takes of the room.
+    readonly property alias boardY: sheet.y
+    readonly property alias boardHeight: sheet.height
+    readonly property real cellSize: board.cellSize
+    readonly property rect grid: board.grid
+    // Lets the outermost rules show whole.
+    readonly property real bleed: 3
+
+    Component.onCompleted: board.Attach(sheet, cells, rowTitles, columnTitles)
+
+    Binding { target: root.board; property: "bounds"; value: Qt.size(root.width, root.height); restoreMode: Binding.RestoreNone }
+    Binding { target: BoardStyle; property: "cellSize"; value: root.cellSize; restoreMode: Binding.RestoreNone }
+    Binding { target: root.board; property: "held"; value: touch.pressed; restoreMode: Binding.RestoreNone }
+
+    /// A window on the sheet. What it holds is placed in the sheet's coordinates.
+    component Pane: Item {
+        id: pane
+
+        default property alias content: inner.data
+
+        Item { id: inner; x: -pane.x; y: -pane.y }
+    }
+
+    Item {
+        id: sheet
+
+        readonly property bool zoomed: root.board.zoom > 1
+
+        objectName: "board"
+        x: (root.width - width) / 2
+        y: root.board.tutorial ? Math.max(0, (root.height - height - 80) / 2) : 0
+        width: root.board.size.width
+        height: root.board.size.height
+
+        Item {
+            x: root.grid.x
+            y: root.grid.y
+            width: root.grid.width
+            height: root.grid.height
+            clip: sheet.zoomed
+
+            Item {
+                id: cells
+
+                x: root.board.shift.x
+                y: root.board.shift.y
+                scale: root.board.zoom
+                transformOrigin: Item.TopLeft
+
+                Repeater {
+                    model: root.board.bands * root.board.bands
+
+                    Rectangle {
+                        required property int index
+                        readonly property int column: index % root.board.bands
+                        readonly property int band: Math.floor(index / root.board.bands)
+
+                        visible: column + band < root.board.bands
+                        x: column * width
+                        y: band * height
+                        z: -1
+                        width: root.cellSize * root.board.entities
+                        height: width
+                        color: (column + band) % 2 ? Theme.paperTinted : Theme.paperLight
+                    }
+                }
+            }
+        }
+
+        Pane {
+            y: root.grid.y
+            width: root.grid.x
+            height: root.grid.height
+            clip: sheet.zoomed
+
+            Item { id: rowTitles }
+        }
+
+        Pane {
+            x: root.grid.x
+            width: root.grid.width
+            height: root.grid.y
+            clip: sheet.zoomed
+
+            Item { id: columnTitles }
+        }
+
+        Pane {
+            x: root.grid.x - root.bleed
+            width: root.grid.width + 2 * root.bleed
+            height: sheet.height + root.bleed
+            clip: sheet.zoomed
+
+            BoardRules { x: root.grid.x; board: root.board; horizontal: false }
+        }
+
+        Pane {
+            y: root.grid.y - root.bleed
+            width: sheet.width + root.bleed
+            height: root.grid.height + 2 * root.bleed
+            clip: sheet.zoomed
+
+            BoardRules { y: root.grid.y; board: root.board; horizontal: true }
+        }
+
+        Item {
+            width: root.grid.x
+            height: root.grid.y
+
+            Picture {
+                anchors.centerIn: parent
+                width: 3 * root.cellSize
+                height: width
+                visible: !badge.visible
+                name: "board/corner"
+            }
+
+            Rectangle {
+                id: badge
+
+                anchors.centerIn: parent
+                width: 136
+                height: 72
+                radius: height / 2
+                visible: root.board.zoomPercent > 100
+                color: Theme.brass
+
+                Text {
+                    anchors.centerIn: parent
+                    text: root.board.zoomPercent + "%"
+                    color: Theme.ink
+                    font { family: Theme.sans; pixelSize: Theme.fontBody; bold: true }
+
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+            }
+        }
+
+        MouseArea {
+            id: touch
+
+            property point origin
+
+            anchors.fill: parent
+            onPressed: mouse => origin = Qt.point(mouse.x, mouse.y)
+            // Not `clicked`, which a quick second tap on the same cell would lose to `doubleClicked`.
+            onReleased: root.board.TapAt(origin)
+        }
+    }
+
+    Item {
+        id: fingers
+
+        // Read again when a finger appears, since the view may have moved.
+        function follow() {
+            const corner = sheet.mapToItem(parent, root.grid.x, root.grid.y);
+            x = corner.x;
+            y = corner.y;
+        }
+
+        parent: root.fingerLayer
+
+        Repeater {
+            model: root.board.tutorial ? root.board.cells : []
+
+            Item {
+                id: spot
+
+                required property Cell modelData
+
+                x: modelData.globalCoords.x * width
+                y: modelData.globalCoords.y * height
+                width: root.cellSize
+                height: width
+
+                TutorialFinger { shown: spot.modelData.finger; onShownChanged: fingers.follow() }
+            }
+        }
+    }
+}

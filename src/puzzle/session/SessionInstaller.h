@@ -1,0 +1,12 @@
+#pragma once
+
+namespace platform {
+class Container;
+}
+
+namespace puzzle {
+
+/// The board, and the services that run a level on it.
+void InstallSession(platform::Container& container);
+
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "support/GameDriver.h"
+
+namespace puzzle {
+class Cell;
+}
+
+namespace support {
+
+/// The cell at a column and row of the whole board in play.
+puzzle::Cell& CellAt(GameDriver& game, QPoint globalCoords);
+/// The cells of the level's solution that decide the result, block by block.
+std::vector<puzzle::Cell*> DecidingCells(GameDriver& game);
+
+/// Steps until the level's board takes input.
+void WaitForBoard(GameDriver& game);
+void TapCell(GameDriver& game, const puzzle::Cell& cell);
+/// Taps until the cell shows a check. Under limited mistakes the switcher must be on its check side.
+void CheckCell(GameDriver& game, const puzzle::Cell& cell);
+
+/// Wins the level in play by taps, from a board without wrong checks. Returns at the winning tap, before the wave.
+void SolveLevel(GameDriver& game);
+/// Loses the untouched level in play by taps, under either rule set. Returns at the losing tap.
+void LoseLevel(GameDriver& game);
+
+}
