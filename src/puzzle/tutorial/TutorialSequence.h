@@ -16,10 +16,8 @@ namespace puzzle {
 /// One run of a tutorial level's script. Destroying it terminates the running step and gives input back.
 class TutorialSequence {
 public:
-    /// Raised before the game screen exists, which therefore asks `HasStarted` as well.
     static inline platform::Event<> Started;
     static inline platform::Event<> Ended;
-    static bool HasStarted() { return Exists.Request(); }
 
     /// Throws when the steps cannot be read.
     TutorialSequence(const data::TutorialScript& script, platform::InputSwitch& input,
@@ -33,8 +31,6 @@ public:
     const std::vector<TutorialStep>& Steps() const { return _steps; }
 
 private:
-    static inline platform::Requester<bool> Exists;
-
     platform::Routine Sequence();
     platform::Routine PauseInput();
 
