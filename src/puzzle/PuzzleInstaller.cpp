@@ -1,5 +1,6 @@
 #include "puzzle/PuzzleInstaller.h"
 
+#include "puzzle/hud/HudInstaller.h"
 #include "puzzle/session/SessionInstaller.h"
 
 namespace puzzle {
@@ -7,6 +8,7 @@ namespace puzzle {
 void InstallPuzzle(platform::Container& container)
 {
     InstallSession(container);
+    InstallHud(container);
 }
 
 }

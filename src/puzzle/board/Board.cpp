@@ -8,6 +8,7 @@
 #include "framework/stage/Display.h"
 #include "platform/Localization.h"
 #include "puzzle/board/TouchAndGesturesService.h"
+#include "puzzle/hud/HintRevealCellButton.h"
 #include "puzzle/session/GameState.h"
 
 namespace puzzle {
@@ -101,6 +102,7 @@ void Board::Setup()
     Q_EMIT cellsChanged();
 
     _scope.Listen(_localization.LanguageChanged, [this] { UpdateTexts(); });
+    _scope.Listen(HintRevealCellButton::StateChanged, [this](bool on) { OnRevealToggled(on); });
     if (!_isTutorial && _config.IsZoomEnabled())
         ListenToGestures();
     Initialized.Raise(static_cast<float>(CellSize()));

@@ -39,7 +39,6 @@ void GameScreen::ShowPanel(bool showInstant)
     UIPanel::ShowPanel(showInstant);
     Subscribe(Cell_New_Gameplay::Mistaken, [this] { Q_EMIT mistaken(); });
     WhileShown().Own(_backKey.Take(static_cast<int>(framework::Layer::Screen), [this] { return OnBackKey(); }));
-    Subscribe(HintRevealCellButton::StateChanged, [this](bool on) { _board->OnRevealToggled(on); });
     _board->Setup();
     _clues->Build();
     UpdateState();

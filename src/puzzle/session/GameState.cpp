@@ -4,6 +4,7 @@
 #include "data/levels/TutorialMap.h"
 #include "platform/InputSwitch.h"
 #include "puzzle/board/Board.h"
+#include "puzzle/hud/HintClearMistakesButton.h"
 #include "puzzle/session/ClearMistakesWave.h"
 #include "puzzle/session/DayZeroPlayTime.h"
 #include "puzzle/session/LevelEnding.h"
@@ -97,6 +98,9 @@ void GameState::StartGameplay()
 
 void GameState::StartTutorial()
 {
+    _tutorialSequence = std::make_unique<TutorialSequence>(_services.Tutorials->GetSequence(_levelData.Id),
+                                                           *_services.Input, *_services.Analytics);
+    _tutorialSequence->Start();
     TutorialLevelStarted.Raise();
 }
 
@@ -106,6 +110,7 @@ void GameState::Subscribe()
     _level.Listen(_services.Progress->LevelProgressRequester, [this] { return std::optional(GetProgress()); });
     _level.Listen(_services.Common->LevelIDRequester, [this] { return GetLevelId(); });
     _level.Listen(_services.Hints->LevelIDRequester, [this] { return GetLevelId(); });
+    _level.Listen(HintClearMistakesButton::Applied, [this](bool revived) { OnClearMistakesHintApplied(revived); });
     _level.Listen(TutorialStep::CellsBlocked, [this](const auto& excluded) { BlockCells(excluded); });
     _level.Listen(TutorialStep::FingersShown, [this](const auto& coords) { ShowFingers(coords); });
     _level.Listen(TutorialStep::Terminated, [this] { UnblockCells(); });
@@ -315,10 +320,17 @@ void GameState::ShowFingers(const std::vector<QPoint>& globalCoords)
     }
 }
 
-void GameState::StopTutorial() {}
+void GameState::StopTutorial()
+{
+    _tutorialSequence.reset();
+}
 
 void GameState::SkipTutorials()
 {
+    Log::Warning("Skip tutorial [{}]", _tutorialSequence ? _tutorialSequence->LevelId : "");
+    if (!_tutorialSequence)
+        return;
+    _tutorialSequence->CompleteTutorial();
     const auto& map = *_services.Map;
     for (int index = _services.Common->SelectedLevelIndex(); index < map.LevelCount(Difficulty::Tutorial); ++index) {
         _services.Levels->SetLevelPassed(map.GetLevelAt(Difficulty::Tutorial, index).Id);

@@ -11,6 +11,7 @@ class ClearMistakesWave;
 class DayZeroPlayTime;
 class LevelEnding;
 class SessionServices;
+class TutorialSequence;
 
 struct LivesAmountChangedEventArgs {
     bool Decreased = false;
@@ -99,6 +100,7 @@ private:
     int _livesOnSecondChance = 0;
     bool _levelFailed = false;
     std::size_t _cellsStillFlashing = 0;
+    std::unique_ptr<TutorialSequence> _tutorialSequence;
     platform::Scope _level;  ///< Owns the listeners of the level in play.
 };
 
