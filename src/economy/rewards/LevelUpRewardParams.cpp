@@ -68,6 +68,12 @@ bool LevelUpRewardParams::NeedWatchAdsForRewards() const
     return GetTotalCompletedLevels() >= _settings.MinRewardedLevel;
 }
 
+contracts::PackBoosters LevelUpRewardParams::GetPackBoosters(int packId) const
+{
+    const auto pack = GetPackById(packId);
+    return {pack.Booster_1, pack.Booster_2, pack.Skip};
+}
+
 BlockPuzzleLevelUpRewardParams::BlockPuzzleLevelUpRewardParams(Lazy<data::ILevelsSaveData> levels, Random& random)
     : RewardPacks("BlockPuzzle LevelUpReward", levels, random)
 {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/ILevelUpRewardPacks.h"
 #include "economy/rewards/ILevelUpRewardParams.h"
 #include "platform/Container.h"
 
@@ -53,12 +54,14 @@ private:
     platform::Random& _random;
 };
 
-class LevelUpRewardParams final : public RewardPacks<ILevelUpRewardParams, LevelUpRewardPack> {
+class LevelUpRewardParams final : public RewardPacks<ILevelUpRewardParams, LevelUpRewardPack>,
+                                  public contracts::ILevelUpRewardPacks {
 public:
     LevelUpRewardParams(platform::Lazy<data::ILevelsSaveData> levels, platform::Random& random);
 
     void Load(const std::string& json) override;
     bool NeedWatchAdsForRewards() const override;
+    contracts::PackBoosters GetPackBoosters(int packId) const override;
 };
 
 class BlockPuzzleLevelUpRewardParams final

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "contracts/IShopParams.h"
 #include "platform/Container.h"
 
 #include <string>
 
-namespace contracts {
-class IUserAcquisition;
+namespace services {
+class UAEventsController;
 }
 
 namespace data {
@@ -74,18 +75,18 @@ struct ShopStoreData {
 };
 
 /// The shop's configuration for this install. Everything is off until it is loaded.
-class ShopParams {
+class ShopParams final : public contracts::IShopParams {
 public:
     static constexpr auto PackagedPath = "config/store.json";
 
-    ShopParams(platform::Lazy<data::ICommonSaveData> common, platform::Lazy<contracts::IUserAcquisition> acquisition);
+    ShopParams(platform::Lazy<data::ICommonSaveData> common, platform::Lazy<services::UAEventsController> acquisition);
 
     /// An unreadable text is logged and gives way to the packaged one.
     void Load(const std::string& json);
     void DoLoaded();
 
     bool Loaded() const { return _loaded; }
-    bool Enabled() const { return _settings.Enabled; }
+    bool Enabled() const override { return _settings.Enabled; }
     bool BoostersPricesEnabled() const { return Enabled() && _settings.Boosters.PricesEnabled; }
     int PriceBoosterRevealCell() const { return _settings.Boosters.Prices.RevealCell; }
     int PriceBoosterClearMistakes() const { return _settings.Boosters.Prices.ClearMistakes; }
@@ -148,7 +149,7 @@ private:
     void TryAddInitialCoins(int value);
 
     platform::Lazy<data::ICommonSaveData> _common;
-    platform::Lazy<contracts::IUserAcquisition> _acquisition;
+    platform::Lazy<services::UAEventsController> _acquisition;
     Settings _settings;
     bool _loaded = false;
 };

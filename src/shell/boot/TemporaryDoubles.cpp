@@ -1,38 +1,15 @@
 #include "shell/boot/TemporaryDoubles.h"
 
-#include "contracts/IAds.h"
 #include "contracts/IBlockPuzzleParams.h"
 #include "contracts/ICasesParams.h"
 #include "contracts/IDetectiveStoriesParams.h"
-#include "contracts/ILevelUpRewardPacks.h"
-#include "contracts/IShopParams.h"
 #include "platform/Container.h"
-#include "platform/Device.h"
-#include "platform/clients/LocalMediationClient.h"
 
 namespace shell {
 
 using namespace contracts;
 
 namespace {
-
-struct NoAds final : IAds {
-    bool IsRewardedVideoAvailable() const override { return false; }
-    bool IsInterstitialAvailable() const override { return false; }
-    bool IsBannerLoaded() const override { return false; }
-    void TryShowRewardedVideo(RewardedCallbacks, const std::string&) override {}
-    bool ShowInterstitial(platform::Action, AdErrorAction, const std::string&) override { return false; }
-    bool DisplayBanner() override { return false; }
-    void HideBanner() override {}
-    void ClearInterstitialTimer() override {}
-    void StopInterstitialCooldown() override {}
-    void OnShareAdsDataValueSet(AnalyticsStatus) override {}
-};
-
-struct NoShop final : IShopParams, ILevelUpRewardPacks {
-    bool Enabled() const override { return false; }
-    PackBoosters GetPackBoosters(int) const override { return {}; }
-};
 
 struct NoChapters final : IBlockPuzzleParams {
     bool Enabled() const override { return false; }
@@ -62,9 +39,6 @@ struct NoStories final : IDetectiveStoriesParams {
 
 void InstallTemporaryDoubles(platform::Container& container)
 {
-    container.Bind<platform::LocalMediationClient>().As<platform::IMediationClient>();
-    container.Bind<NoAds>().As<IAds>();
-    container.Bind<NoShop>().As<IShopParams, ILevelUpRewardPacks>();
     container.Bind<NoChapters>().As<IBlockPuzzleParams>();
     container.Bind<NoCases>().As<ICasesParams>();
     container.Bind<NoStories>().As<IDetectiveStoriesParams>();
