@@ -2,7 +2,6 @@
 
 #include "contracts/IBlockPuzzleParams.h"
 #include "contracts/ICasesParams.h"
-#include "contracts/IDetectiveStoriesParams.h"
 #include "platform/Container.h"
 
 namespace shell {
@@ -27,21 +26,12 @@ struct NoCases final : ICasesParams {
     void UpdateChaptersStates() override {}
 };
 
-struct NoStories final : IDetectiveStoriesParams {
-    void ClearCurrentEvent() override {}
-    void ResetUpdatedCurrentEvent() override {}
-    std::string GetEventIdText(int) const override { return {}; }
-    int GetPictureIndexBySelectedLevelIndex() const override { return 0; }
-    int GetCompletedLevels() const override { return 0; }
-};
-
 }
 
 void InstallTemporaryDoubles(platform::Container& container)
 {
     container.Bind<NoChapters>().As<IBlockPuzzleParams>();
     container.Bind<NoCases>().As<ICasesParams>();
-    container.Bind<NoStories>().As<IDetectiveStoriesParams>();
 }
 
 }

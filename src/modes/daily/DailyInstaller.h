@@ -1,0 +1,11 @@
+#pragma once
+
+namespace platform {
+class Container;
+}
+
+namespace modes {
+
+void InstallDaily(platform::Container& container);
+
+}
