@@ -6,26 +6,30 @@
 
 namespace economy {
 
-/// Reads a configuration. One that is unreadable, or lacks a `required` member, is logged and gives way to the
-/// packaged file. A member is named by its JSON pointer.
 template <class Record>
-Record ReadOrPackaged(std::string_view text, std::string_view packagedPath,
-                      std::initializer_list<const char*> required = {})
+Record ReadPackaged(std::string_view path)
 {
-    namespace json = platform::json;
+    return platform::json::Read<Record>(platform::assets::ReadText(path));
+}
+
+/// Reads a configuration over `start`. An unreadable one is logged and gives way to the packaged file.
+template <class Record>
+Record ReadOrPackaged(std::string_view text, std::string_view packagedPath, Record start = {})
+{
     try {
-        const auto document = json::Parse(text);
-        for (const char* member : required) {
-            const json::Value::json_pointer path(member);
-            if (!document.contains(path) || document[path].is_null())
-                throw json::Error(fmt::format("{} is missing", member));
-        }
-        return json::Read<Record>(text);
+        return platform::json::Read(text, std::move(start));
     } catch (const std::exception& error) {
         platform::Log::Error("Using the packaged {}, since the given value is unreadable: {}", packagedPath,
                              error.what());
-        return json::Read<Record>(platform::assets::ReadText(packagedPath));
+        return ReadPackaged<Record>(packagedPath);
     }
+}
+
+/// The same, and a member that the text lacks keeps its packaged value.
+template <class Record>
+Record ReadOverPackaged(std::string_view text, std::string_view packagedPath)
+{
+    return ReadOrPackaged(text, packagedPath, ReadPackaged<Record>(packagedPath));
 }
 
 }

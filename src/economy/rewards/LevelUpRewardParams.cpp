@@ -59,8 +59,7 @@ LevelUpRewardParams::LevelUpRewardParams(Lazy<data::ILevelsSaveData> levels, Ran
 
 void LevelUpRewardParams::Load(const std::string& json)
 {
-    _settings =
-        ReadOrPackaged<Settings>(json, PackagedPath, {"/enabled", "/start_level", "/min_rewarded_level", "/rewards"});
+    _settings = ReadOverPackaged<Settings>(json, PackagedPath);
 }
 
 bool LevelUpRewardParams::NeedWatchAdsForRewards() const
@@ -80,7 +79,7 @@ BlockPuzzleLevelUpRewardParams::BlockPuzzleLevelUpRewardParams(Lazy<data::ILevel
 
 void BlockPuzzleLevelUpRewardParams::Load(const std::string& json)
 {
-    _settings = ReadOrPackaged<Settings>(json, PackagedPath, {"/enabled", "/start_level", "/rewards"});
+    _settings = ReadOverPackaged<Settings>(json, PackagedPath);
 }
 
 }

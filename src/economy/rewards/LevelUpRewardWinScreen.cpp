@@ -48,10 +48,10 @@ void LevelUpRewardWinScreen::Initialize(const framework::UIPanelData& data)
 void LevelUpRewardWinScreen::ShowPanel(bool showInstant)
 {
     UIPanel::ShowPanel(showInstant);
-    _analytics.win_screen_level_up_reward_appear(_level.LevelData().Id, _packId);
     SetInteractable(false);
     WhileShown().After(FadeInDelay, [this] { Enter(); });
     UpdateState();
+    _analytics.win_screen_level_up_reward_appear(_level.LevelData().Id, _packId);
 }
 
 void LevelUpRewardWinScreen::Enter()

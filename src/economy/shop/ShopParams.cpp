@@ -26,10 +26,7 @@ ShopParams::ShopParams(platform::Lazy<data::ICommonSaveData> common,
 
 void ShopParams::Load(const std::string& json)
 {
-    _settings =
-        ReadOrPackaged<Settings>(json, PackagedPath,
-                                 {"/enabled", "/boosters/prices_enabled", "/boosters/prices/reveal_cell",
-                                  "/boosters/prices/clear_mistakes", "/cases/enabled", "/store", "/initial_coins"});
+    _settings = ReadOverPackaged<Settings>(json, PackagedPath);
     TrySetForeverStatus();
     _settings.Enabled = _common->GetShopSaveData().EnabledForever;
     _settings.Cases.enabled = _common->GetShopSaveData().EnabledCasesCoinsForever;
