@@ -33,8 +33,8 @@ public:
     void Init(bool enabled) { _enabled = enabled; }
     /// Throws, and changes nothing, when the text cannot be used.
     void Load(std::string_view jsonData);
-    void DoLoaded() { _loaded.Set(true); }
-    const platform::Observable<bool>& Loaded() const { return _loaded; }
+    void DoLoaded() { _loaded = true; }
+    bool Loaded() const { return _loaded; }
     bool IsEnabled() const { return IsEnabledToShow() && IsAvailableByLevels(); }
     bool IsEnabledToShow() const { return _enabled && IsAvailableByLanguage(); }
     bool IsAvailableByLevels() const;
@@ -133,7 +133,7 @@ private:
     data::IDetectiveSaveData& _save;
 
     bool _enabled = false;
-    platform::Observable<bool> _loaded;
+    bool _loaded = false;
     int _interval = 0;  ///< Days between two events.
     std::vector<DetectiveStoriesEvent> _events;
     platform::OrderedMap<contracts::Difficulty, int> _levelsToUnlock;
