@@ -48,6 +48,7 @@ void Application::Build()
     container.BindInstance(_store);
     container.BindInstance(_localization);
     container.BindInstance(_lifeCycle);
+    container.BindInstance(_processState);
     container.BindInstance(_stage);
     container.Bind<ServiceSettings>(_host.Options.ServicesJson);
     container.Bind<Http>();

@@ -7,6 +7,7 @@
 #include "platform/Options.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Scope.h"
+#include "shell/boot/ProcessState.h"
 
 namespace platform {
 class AudioOutput;
@@ -44,6 +45,7 @@ private:
     platform::PreferenceStore _store;
     platform::Localization _localization;
     platform::LifeCycle _lifeCycle;
+    ProcessState _processState;
     framework::Stage _stage;
     std::unique_ptr<platform::Container> _container;
     platform::Scope _scope;

@@ -1,0 +1,63 @@
+#include "shell/dev/CheatsPage.h"
+
+#include "data/levels/ILevelMapWrapper.h"
+#include "data/saves/IHintSaveData.h"
+#include "data/saves/IProgressSaveData.h"
+#include "data/saves/ISaveService.h"
+#include "framework/stage/ScreenNavigationService.h"
+#include "framework/utils/Extensions.h"
+#include "platform/Localization.h"
+#include "platform/PreferenceStore.h"
+#include "shell/flow/LevelJump.h"
+
+namespace shell {
+
+using namespace contracts;
+
+void CheatsPage::ClearPlayerPrefs()
+{
+    _services.Resolve<platform::PreferenceStore>().DeleteAll();
+}
+
+void CheatsPage::ClearSaveData()
+{
+    _services.Resolve<data::ISaveService>().Clear();
+    _services.Resolve<framework::ScreenNavigationService>().GoToSplashScreen();
+}
+
+void CheatsPage::GrantHints()
+{
+    for (const auto booster : {BoosterType::ClearMistakes, BoosterType::RevealCell})
+        _services.Resolve<data::IHintSaveData>().GrantHints(booster, 20, true);
+}
+
+QStringList CheatsPage::ListLevels()
+{
+    constexpr int StoryLength = 50;
+    const auto& map = _services.Resolve<data::ILevelMapWrapper>();
+    const auto& localization = _services.Resolve<platform::Localization>();
+    QStringList texts;
+    _listed.clear();
+    for (const auto* name : NamesOf(Difficulty{})) {
+        const auto difficulty = *platform::ParseEnum<Difficulty>(name);
+        for (int index = 0; index < map.LevelCount(difficulty); ++index) {
+            const auto& level = map.GetLevelAt(difficulty, index);
+            const auto story = framework::Truncate(localization.Text(level.Term("_STORY"), "English"), StoryLength);
+            texts.append(QString::fromStdString(fmt::format("Difficulty : {}\nLevel Index: {}\nLevel ID: {}\nStory: {}",
+                                                            name, index, level.Id, story.toStdString())));
+            _listed.push_back({difficulty, index});
+        }
+    }
+    return texts;
+}
+
+void CheatsPage::ChooseLevel(int position)
+{
+    const auto level = _listed.at(position);
+    auto& progress = _services.Resolve<data::IProgressSaveData>();
+    progress.ClearLevelProgress(true);
+    progress.DoPrecedingProgressForCheatMenu(level);
+    _services.Resolve<LevelJump>().To(level);
+}
+
+}

@@ -1,0 +1,82 @@
+#include "shell/flow/CommonPopupMediator.h"
+
+#include "data/saves/ICommonSaveData.h"
+#include "platform/Clock.h"
+#include "platform/Device.h"
+#include "platform/Json.h"
+#include "shell/flow/AppVersion.h"
+
+namespace shell {
+
+using namespace platform;
+using Reason = contracts::ShowUpdatePopupReason;
+
+namespace {
+
+struct VersionLimits {
+    std::string Hard;
+    std::string Soft;
+
+    void Describe(auto& field)
+    {
+        field("hard", Hard);
+        field("soft", Soft);
+    }
+};
+
+struct UpdateSettings {
+    VersionLimits Limits;
+
+    void Describe(auto& field) { field("android_max_version", Limits); }
+};
+
+}
+
+CommonPopupMediator::CommonPopupMediator(Lazy<contracts::IMainMediator> mediator, data::ICommonSaveData& common,
+                                         const Clock& clock)
+    : _mediator(mediator), _common(common), _clock(clock)
+{}
+
+void CommonPopupMediator::InitUpdatePopupData(const std::string& json)
+{
+    try {
+        const auto limits = json::Read<UpdateSettings>(json).Limits;
+        const AppVersion hard(limits.Hard);
+        const AppVersion soft(limits.Soft);
+        const AppVersion running(Device::ApplicationVersion());
+        _updateReason = hard >= running ? Reason::ShowHard : soft >= running ? Reason::ShowSoft : Reason::DontShow;
+    } catch (const std::exception&) {
+        Log::Warning("Incorrect version configuration {}", json);
+    }
+}
+
+bool CommonPopupMediator::CanShowUpdatePopup() const
+{
+    return _updateReason == Reason::ShowHard ||
+           (_updateReason == Reason::ShowSoft && _clock.Now().Date() > _common.LastDateShowedUpdatePopup().Date());
+}
+
+bool CommonPopupMediator::TryShowUpdatePopup(Action onClosed)
+{
+    if (!CanShowUpdatePopup())
+        return false;
+    _mediator->ShowUpdatePopup({std::move(onClosed), _updateReason});
+    return true;
+}
+
+bool CommonPopupMediator::TryShowDetectiveStoriesStartPopup(Action)
+{
+    return false;
+}
+
+bool CommonPopupMediator::TryShowDetectiveStoriesFinishPopup(Action)
+{
+    return false;
+}
+
+bool CommonPopupMediator::TryShowCasesStartPopup(Action)
+{
+    return false;
+}
+
+}

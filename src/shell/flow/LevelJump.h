@@ -1,0 +1,23 @@
+#pragma once
+
+#include "contracts/IMainMediator.h"
+
+namespace data {
+class ICommonSaveData;
+}
+
+namespace shell {
+
+/// Starts a chosen level from the settings, whatever is being played beneath them.
+class LevelJump {
+public:
+    LevelJump(contracts::IMainMediator& mediator, data::ICommonSaveData& common) : _mediator(mediator), _common(common) {}
+
+    void To(contracts::LevelLocation level);
+
+private:
+    contracts::IMainMediator& _mediator;
+    data::ICommonSaveData& _common;
+};
+
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "framework/stage/ViewModel.h"
+
+namespace data {
+class ICommonSaveData;
+}
+
+namespace shell {
+
+/// The tabs of the main menu. With neither cases nor daily challenges on offer there is no bar.
+class BottomMenu : public framework::ViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the main menu")
+    Q_PROPERTY(bool casesShown MEMBER _casesShown NOTIFY changed)
+    Q_PROPERTY(bool dailyShown MEMBER _dailyShown NOTIFY changed)
+    Q_PROPERTY(bool casesFirst MEMBER _casesFirst NOTIFY changed)
+    Q_PROPERTY(QString mainTerm READ MainTerm NOTIFY changed)
+
+public:
+    explicit BottomMenu(const data::ICommonSaveData& common) : _common(common) {}
+
+    void UpdateState();
+    QString MainTerm() const { return _casesFirst ? "generic/bottom_menu/main_alternative" : "win_screen/main"; }
+
+private:
+    const data::ICommonSaveData& _common;
+    bool _casesShown = false;
+    bool _dailyShown = false;
+    bool _casesFirst = false;
+};
+
+}

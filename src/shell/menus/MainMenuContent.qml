@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Layouts
+import Pondrel.Framework
+import Pondrel.Shell
+
+Item {
+    id: root
+
+    required property MainMenuScreen menu
+
+    ScreenHeader {
+        id: header
+
+        backVisible: false
+
+        IconButton {
+            icon: "settings"
+            color: Theme.deskLight
+            text: Terms.text("main_menu/settings")
+            onClicked: root.menu.ShowSettings()
+        }
+    }
+
+    ColumnLayout {
+        anchors.top: header.bottom
+        anchors.bottom: tabs.top
+        anchors.bottomMargin: Theme.spaceLarge
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 1080 - 2 * Theme.margin
+        spacing: Theme.space
+
+        GameTitle { Layout.alignment: Qt.AlignCenter }
+
+        Picture {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            name: "shell/desk_still_life"
+        }
+
+        PlayButtons { section: root.menu.playButtons }
+    }
+
+    BottomMenuView {
+        id: tabs
+
+        anchors.bottom: parent.bottom
+        bar: root.menu.bottomMenu
+        events: root.menu.events
+    }
+
+    DifficultySheet { menu: root.menu.difficulties }
+
+    InputBlocker { visible: root.menu.blocked }
+}

@@ -1,0 +1,60 @@
+#include "shell/menus/MainMenuScreen.h"
+
+#include "contracts/BackButton.h"
+#include "data/saves/ICommonSaveData.h"
+#include "shell/flow/CommonPopupMediator.h"
+
+namespace shell {
+
+MainMenuScreen::MainMenuScreen(platform::Container& container, contracts::IMainMediator& mediator,
+                               ICommonPopupMediator& popups, data::ICommonSaveData& common)
+    : _mediator(mediator),
+      _popups(popups),
+      _difficulties(container.Create<DifficultySelectionMenu>()),
+      _playButtons(container.Create<MainMenuPlayButtonSection>(*_difficulties)),
+      _events(container.Create<EventsSelectionMenu>()),
+      _bottomMenu(container.Create<BottomMenu>())
+{
+    common.SetGameCustomMode(contracts::GameCustomMode::NORMAL);
+}
+
+void MainMenuScreen::ShowPanel(bool showInstant)
+{
+    WhileShown().Run(ShowWhenLoaded(showInstant));
+}
+
+platform::Routine MainMenuScreen::ShowWhenLoaded(bool showInstant)
+{
+    while (!AreModesLoaded())
+        co_await platform::NextFrame();
+    UIPanel::ShowPanel(showInstant);
+    WhileShown().Listen(contracts::BackButton::PressedEvent, [this] { UpdateState(); });
+
+    ShowFirstPopups();
+    UpdateState();
+    Set(_ready, true);
+}
+
+bool MainMenuScreen::AreModesLoaded() const
+{
+    return true;
+}
+
+void MainMenuScreen::UpdateState()
+{
+    _difficulties->UpdateState();
+    _playButtons->UpdateState();
+    _bottomMenu->UpdateState();
+}
+
+void MainMenuScreen::ShowFirstPopups()
+{
+    BlockScreen();
+    const platform::Action again = WhileShown().Guard([this] { ShowFirstPopups(); });
+    const bool shown = _popups.TryShowUpdatePopup(again) || _popups.TryShowDetectiveStoriesStartPopup(again) ||
+                       _popups.TryShowDetectiveStoriesFinishPopup(again) || _popups.TryShowCasesStartPopup(again);
+    if (!shown)
+        UnblockScreen();
+}
+
+}

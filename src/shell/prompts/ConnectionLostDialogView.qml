@@ -1,0 +1,6 @@
+import Pondrel.Shell
+
+AdvertNoticeView {
+    icon: "wifi_off"
+    terms: "connection_lost"
+}

@@ -1,0 +1,6 @@
+import Pondrel.Shell
+
+AdvertNoticeView {
+    icon: "video"
+    terms: "no_ads"
+}

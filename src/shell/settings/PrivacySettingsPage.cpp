@@ -1,0 +1,49 @@
+#include "shell/settings/PrivacySettingsPage.h"
+
+#include "data/saves/ISaveService.h"
+#include "framework/stage/ScreenNavigationService.h"
+#include "platform/Log.h"
+#include "platform/clients/AdvertisingIdClient.h"
+#include "services/consent/GdprRoot.h"
+
+namespace shell {
+
+PrivacySettingsPage::PrivacySettingsPage(SettingsMenu& menu, contracts::IMainMediator& mediator,
+                                         data::ISaveService& saves, services::GdprRoot& consent,
+                                         framework::ScreenNavigationService& navigation,
+                                         const platform::IAdvertisingIdClient& advertisingId)
+    : _menu(menu), _mediator(mediator), _saves(saves), _consent(consent), _navigation(navigation)
+{
+    bool limited = false;
+    platform::Guarded([&] { limited = advertisingId.IsLimitAdTrackingEnabled(); });
+    _personalizationTerm = limited ? "settings/ads_preferences_page/personalization_off"
+                                   : "settings/ads_preferences_page/personalization_on";
+}
+
+bool PrivacySettingsPage::ConsentSettingsShown() const
+{
+    return _consent.SettingsAvailable();
+}
+
+void PrivacySettingsPage::ShowConsentSettings()
+{
+    _consent.ShowPrivacySettings();
+}
+
+void PrivacySettingsPage::DeleteData()
+{
+    // A level left running would go on writing into the new document.
+    _mediator.DisposeLevel();
+    _saves.Clear();
+    _menu.ShowDialog(SettingsMenu::DataDeleted);
+}
+
+void PrivacySettingsPage::GoToSplashScreen()
+{
+    _mediator.CloseMainMenu();
+    _mediator.ClosePauseScreen();
+    _mediator.CloseGameplayScreen();
+    _mediator.CloseSettings([&navigation = _navigation] { navigation.GoToSplashScreen(); });
+}
+
+}
