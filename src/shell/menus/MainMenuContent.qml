@@ -8,6 +8,8 @@ Item {
 
     required property MainMenuScreen menu
 
+    objectName: "mainMenu"
+
     ScreenHeader {
         id: header
 

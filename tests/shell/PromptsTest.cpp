@@ -1,0 +1,147 @@
+#include "contracts/IMainMediator.h"
+#include "data/config/Preferences.h"
+#include "platform/PreferenceStore.h"
+#include "shell/boot/LoadingPanel.h"
+#include "shell/flow/AppVersion.h"
+#include "shell/prompts/LoaderBlocker.h"
+#include "shell/prompts/ToSDialog.h"
+#include "support/ReturningPlayer.h"
+
+#include <gmock/gmock.h>
+
+namespace shell {
+namespace {
+
+using contracts::IMainMediator;
+
+class Prompts : public testing::Test, public platform::ILinkOpener {
+protected:
+    Prompts()
+    {
+        game.SetService("links/store_page", "https://example.org/store");
+        game.Install = [this, install = game.Install](platform::Container& container) {
+            install(container);
+            container.BindInstance<platform::ILinkOpener>(*this);
+        };
+    }
+
+    bool Open(const std::string& url) override
+    {
+        opened.push_back(url);
+        return true;
+    }
+
+    void LimitVersions(const char* hard, const char* soft)
+    {
+        game.SetRemote("update_popup", {{"android_max_version", {{"hard", hard}, {"soft", soft}}}});
+    }
+
+    std::vector<std::string> opened;
+    support::GameDriver game;
+};
+
+TEST(AppVersion, AMissingPartIsLowerThanZero)
+{
+    EXPECT_LT(AppVersion("1.4"), AppVersion("1.4.0"));
+    EXPECT_LT(AppVersion("1.9.9"), AppVersion("1.10"));
+    for (const auto* text : {"", "1", "1.x", "1.-2", "1.2.3.4.5", "1..2"})
+        EXPECT_THROW(AppVersion{text}, std::invalid_argument) << text;
+}
+
+TEST_F(Prompts, TheOptionalUpdateComesOnceACalendarDay)
+{
+    LimitVersions("0.1", "99.0");
+    SeedReturningPlayer(game);
+    game.Start();
+    game.Tap("common/close");
+    PlayFromMenu(game);
+
+    game.Restart();
+    WaitForMenu(game);
+    EXPECT_EQ(game.Events("update_popup_open").size(), 1);
+
+    game.Time.JumpDate(12.1 * 3600);
+    game.Restart();
+    game.WaitFor("update_popup/update");
+}
+
+TEST_F(Prompts, TheForcedUpdateLeadsOnlyToTheStore)
+{
+    LimitVersions("99.0", "99.0");
+    SeedReturningPlayer(game);
+    game.Start();
+    game.Tap("update_popup/update");
+    game.Back();
+    game.Step(1);
+
+    EXPECT_THAT(opened, testing::ElementsAre("https://example.org/store"));
+    EXPECT_TRUE(game.Shows("update_popup/hard"));
+    EXPECT_FALSE(game.Shows("common/close"));
+}
+
+TEST_F(Prompts, TheReviewIsAskedForOnce)
+{
+    StartAtMenu(game);
+    game.Prefs().DeleteKey("rate_off");
+    for (const auto* answer : {"rate_us/later", "rate_us/rate", "rate_us/rate"}) {
+        game.Get<IMainMediator>().ShowRateUsDialog({});
+        game.Tap(answer);
+        game.WaitUntilGone(answer);
+    }
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(game.Events("rate_us_close").size(), 1);
+}
+
+TEST_F(Prompts, AnAdvertNoticeCallsBackAsItStartsToHide)
+{
+    StartAtMenu(game);
+    bool closed = false;
+    game.Get<IMainMediator>().ShowConnectionLostDialogPopup({[&] { closed = true; }});
+    game.WaitFor("connection_lost/title");
+    game.Back();
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(game.Shows("connection_lost/title"));
+}
+
+TEST_F(Prompts, TheTermsAreAcceptedAfterTheirFade)
+{
+    StartAtMenu(game);
+    game.Get<ToSDialog>().Show();
+    game.Tap("terms/accept");
+    EXPECT_FALSE(game.Get<data::Preferences>().TermsAccepted());
+    WaitForMenu(game);
+    EXPECT_TRUE(game.Get<data::Preferences>().TermsAccepted());
+}
+
+TEST_F(Prompts, ASpinnerThatNobodyHidesGivesUpAfterHalfAMinute)
+{
+    StartAtMenu(game);
+    const platform::Action spinners[] = {
+        [&] { game.Get<IMainMediator>().ShowLoader(); },
+        [&] { game.Get<platform::Signal<LoaderBlocker::ShowLoaderRequest>>().Raise({}); },
+    };
+    for (const auto& show : spinners) {
+        const double start = game.Time.Elapsed();
+        show();
+        game.Step(29);
+        WaitForMenu(game);
+        EXPECT_NEAR(game.Time.Elapsed() - start, 30.2, 0.3);
+    }
+}
+
+TEST_F(Prompts, TheLoadingPanelIsNotHiddenJustAfterItsSpinnerAppears)
+{
+    StartAtMenu(game);
+    int calls = 0;
+    game.Get<framework::UIManager>().ShowPanel<LoadingPanel>();
+    game.Step(0.3);
+    game.Get<UILoadingAwaiter>().Wait([&] { ++calls; });
+    game.Step(0.4);
+    game.Get<UILoadingAwaiter>().Wait([&] { ++calls; });
+    EXPECT_EQ(calls, 1);
+    game.Step(0.4);
+    EXPECT_EQ(calls, 2);
+}
+
+}
+}
