@@ -8,11 +8,13 @@
 #include "platform/Container.h"
 #include "platform/LifeCycle.h"
 #include "platform/Random.h"
+#include "blockpuzzle/chapters/ChaptersInstaller.h"
 
 namespace blockpuzzle {
 
 void InstallBlockPuzzle(platform::Container& container)
 {
+    InstallChapters(container);
     container.Bind<BlockPuzzleConfig>();
     container.Bind<ShapePatternPack>();
     container.Bind<ShapePatternProvider>();

@@ -29,6 +29,7 @@
 #include "shell/prompts/ToSDialog.h"
 #include "shell/prompts/UpdatePopup.h"
 #include "shell/settings/SettingsScreen.h"
+#include "shell/flow/CasesPopupRule.h"
 
 namespace shell {
 
@@ -59,7 +60,8 @@ void InstallFlow(Container& container)
 {
     container.Bind<MainMediator>().As<contracts::IMainMediator>();
     container.Bind<CommonPopupMediator>().As<ICommonPopupMediator>();
-    container.Bind<ApplicationStatusMonitor>();
+    container.Bind<CasesPopupRule>();
+container.Bind<ApplicationStatusMonitor>();
     container.Bind<SoftLaunchAdvert>();
     container.Bind<MuteSwitch>().Eager();
     container.Bind<LevelJump>();

@@ -4,8 +4,8 @@
 #include "data/saves/BlockPuzzleSaveData.h"
 #include "platform/Container.h"
 
-namespace contracts {
-class IUserAcquisition;
+namespace services {
+class UAEventsController;
 }
 
 namespace data {
@@ -18,7 +18,7 @@ namespace blockpuzzle {
 class BlockPuzzleParams final : public contracts::IBlockPuzzleParams {
 public:
     BlockPuzzleParams(platform::Lazy<data::ICommonSaveData> common,
-                      platform::Lazy<contracts::IUserAcquisition> acquisition)
+                      platform::Lazy<services::UAEventsController> acquisition)
         : _common(common), _acquisition(acquisition)
     {}
 
@@ -42,7 +42,7 @@ private:
     void TryDisableForUser();
 
     platform::Lazy<data::ICommonSaveData> _common;
-    platform::Lazy<contracts::IUserAcquisition> _acquisition;
+    platform::Lazy<services::UAEventsController> _acquisition;
     std::vector<data::BlockPuzzleStorieData> _stories;
     bool _enabled = false;
     bool _loaded = false;

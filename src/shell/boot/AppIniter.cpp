@@ -22,6 +22,9 @@
 #include "shell/flow/CommonPopupMediator.h"
 #include "shell/menus/MainMenuPlayButtonSection.h"
 #include "shell/menus/SelectorLock.h"
+#include "modes/cases/CasesParams.h"
+#include "services/analytics/acquisition/UAEventsController.h"
+#include "services/remoteconfig/CustomFirebaseIntegration.h"
 
 namespace shell {
 

@@ -1,6 +1,7 @@
 #include "shell/boot/GameStarter.h"
 
 #include "data/saves/ICommonSaveData.h"
+#include "modes/cases/CasesParams.h"
 
 namespace shell {
 
@@ -8,8 +9,10 @@ void GameStarter::Initialize()
 {
     if (!_common.TutorialsFinished())
         _mediator.StartLevel("main");
-    else
-        _mediator.ShowMainMenu();
+    else if (_common.StartSectionType() == contracts::StartSectionType::Cases && _cases.IsAvailableByLanguage())
+ _mediator.ShowCases();
+else
+_mediator.ShowMainMenu();
 }
 
 }

@@ -7,6 +7,10 @@ namespace data {
 class ICommonSaveData;
 }
 
+namespace modes {
+class CasesParams;
+}
+
 namespace shell {
 
 class ApplicationStatusMonitor;
@@ -15,8 +19,7 @@ class ApplicationStatusMonitor;
 class GameStarter final : public platform::IInitializable {
 public:
     /// Asking for the monitor is what starts it.
-    GameStarter(contracts::IMainMediator& mediator, const data::ICommonSaveData& common, ApplicationStatusMonitor&)
-        : _mediator(mediator), _common(common)
+    GameStarter(contracts::IMainMediator& mediator, const data::ICommonSaveData& common, const modes::CasesParams& cases, ApplicationStatusMonitor&) : _mediator(mediator), _common(common), _cases(cases)
     {}
 
     void Initialize() override;
@@ -24,6 +27,7 @@ public:
 private:
     contracts::IMainMediator& _mediator;
     const data::ICommonSaveData& _common;
+    const modes::CasesParams& _cases;
 };
 
 }

@@ -5,6 +5,7 @@
 #include "platform/Device.h"
 #include "platform/Json.h"
 #include "shell/flow/AppVersion.h"
+#include "shell/flow/CasesPopupRule.h"
 
 namespace shell {
 
@@ -33,8 +34,8 @@ struct UpdateSettings {
 }
 
 CommonPopupMediator::CommonPopupMediator(Lazy<contracts::IMainMediator> mediator, data::ICommonSaveData& common,
-                                         const Clock& clock)
-    : _mediator(mediator), _common(common), _clock(clock)
+                                         const Clock& clock, const CasesPopupRule& casesRule)
+    : _mediator(mediator), _common(common), _clock(clock), _casesRule(casesRule)
 {}
 
 void CommonPopupMediator::InitUpdatePopupData(const std::string& json)
@@ -74,9 +75,12 @@ bool CommonPopupMediator::TryShowDetectiveStoriesFinishPopup(Action)
     return false;
 }
 
-bool CommonPopupMediator::TryShowCasesStartPopup(Action)
+bool CommonPopupMediator::TryShowCasesStartPopup(Action onClosed)
 {
-    return false;
+if (!_casesRule.CanShowCasesStartPopup())
+return false;
+_mediator->ShowCasesInfoDialog({std::move(onClosed)});
+return true;
 }
 
 }

@@ -13,6 +13,8 @@ class ICommonSaveData;
 
 namespace shell {
 
+class CasesPopupRule;
+
 /// Decides which automatic popup is due. Each `TryShow` says whether it opened one; `onClosed` runs when that popup
 /// has been closed, but not when it was left for another screen.
 class ICommonPopupMediator {
@@ -29,7 +31,7 @@ public:
 class CommonPopupMediator final : public ICommonPopupMediator {
 public:
     CommonPopupMediator(platform::Lazy<contracts::IMainMediator> mediator, data::ICommonSaveData& common,
-                        const platform::Clock& clock);
+                        const platform::Clock& clock, const CasesPopupRule& casesRule);
 
     void InitUpdatePopupData(const std::string& json) override;
     bool TryShowUpdatePopup(platform::Action onClosed) override;
@@ -43,6 +45,7 @@ private:
     platform::Lazy<contracts::IMainMediator> _mediator;
     data::ICommonSaveData& _common;
     const platform::Clock& _clock;
+    const CasesPopupRule& _casesRule;
     contracts::ShowUpdatePopupReason _updateReason = contracts::ShowUpdatePopupReason::DontShow;
 };
 

@@ -2,6 +2,10 @@
 
 #include "framework/panels/UIManager.h"
 #include "puzzle/session/GameState.h"
+#include "economy/rewards/LevelUpRewardWinScreen.h"
+#include "puzzle/hud/GameScreen.h"
+#include "puzzle/hud/LooseDialog.h"
+#include "puzzle/hud/SecondChanceDialog.h"
 
 namespace shell {
 
@@ -303,22 +307,22 @@ _ui.HidePanel("DetectiveStoriesScreen", [this] { ShowDetectiveStories(); });
 
 void MainMediator::UpdateLooseDialog()
 {
-Refresh<LooseDialog>(_ui);
+Refresh<puzzle::LooseDialog>(_ui);
 }
 
 void MainMediator::UpdateSecondChanceDialog()
 {
-Refresh<SecondChanceDialog>(_ui);
+Refresh<puzzle::SecondChanceDialog>(_ui);
 }
 
 void MainMediator::UpdateGameScreen()
 {
-Refresh<GameScreen>(_ui);
+Refresh<puzzle::GameScreen>(_ui);
 }
 
 void MainMediator::UpdateWinScreen()
 {
-Refresh<LevelUpRewardWinScreen>(_ui);
+Refresh<economy::LevelUpRewardWinScreen>(_ui);
 }
 
 }

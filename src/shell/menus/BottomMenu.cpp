@@ -1,11 +1,13 @@
 #include "shell/menus/BottomMenu.h"
 
 #include "data/saves/ICommonSaveData.h"
+#include "modes/cases/CasesParams.h"
 
 namespace shell {
 
 void BottomMenu::UpdateState()
 {
+    Set(_casesShown, _cases.Enabled() && _cases.IsAvailableByLanguage());
     Set(_casesFirst, _common.StartSectionType() == contracts::StartSectionType::Cases);
 }
 

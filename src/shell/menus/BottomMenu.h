@@ -6,6 +6,10 @@ namespace data {
 class ICommonSaveData;
 }
 
+namespace modes {
+class CasesParams;
+}
+
 namespace shell {
 
 /// The tabs of the main menu. With neither cases nor daily challenges on offer there is no bar.
@@ -19,13 +23,14 @@ class BottomMenu : public framework::ViewModel {
     Q_PROPERTY(QString mainTerm READ MainTerm NOTIFY changed)
 
 public:
-    explicit BottomMenu(const data::ICommonSaveData& common) : _common(common) {}
+    BottomMenu(const data::ICommonSaveData& common, const modes::CasesParams& cases) : _common(common), _cases(cases) {}
 
     void UpdateState();
     QString MainTerm() const { return _casesFirst ? "generic/bottom_menu/main_alternative" : "win_screen/main"; }
 
 private:
     const data::ICommonSaveData& _common;
+    const modes::CasesParams& _cases;
     bool _casesShown = false;
     bool _dailyShown = false;
     bool _casesFirst = false;

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pondrel.Framework
+import Pondrel.Economy
 import Pondrel.Shell
 
 Item {
@@ -21,6 +22,13 @@ Item {
             text: Terms.text("main_menu/settings")
             onClicked: root.menu.ShowSettings()
         }
+    }
+
+    CoinCounter {
+        x: Theme.margin
+        y: Display.topInset + (Theme.headerHeight - height) / 2
+        counter: root.menu.coins
+        onClicked: root.menu.events.GotoShop()
     }
 
     ColumnLayout {

@@ -3,17 +3,20 @@
 #include "contracts/BackButton.h"
 #include "data/saves/ICommonSaveData.h"
 #include "shell/flow/CommonPopupMediator.h"
+#include "blockpuzzle/chapters/BlockPuzzleParams.h"
+#include "modes/cases/CasesParams.h"
+#include "economy/shop/ShopParams.h"
 
 namespace shell {
 
 MainMenuScreen::MainMenuScreen(platform::Container& container, contracts::IMainMediator& mediator,
                                ICommonPopupMediator& popups, data::ICommonSaveData& common)
-    : _mediator(mediator),
+    : _container(container), _mediator(mediator),
       _popups(popups),
       _difficulties(container.Create<DifficultySelectionMenu>()),
       _playButtons(container.Create<MainMenuPlayButtonSection>(*_difficulties)),
       _events(container.Create<EventsSelectionMenu>()),
-      _bottomMenu(container.Create<BottomMenu>())
+      _bottomMenu(container.Create<BottomMenu>()), _coins(container.Create<economy::ShopCoinsCounter>())
 {
     common.SetGameCustomMode(contracts::GameCustomMode::NORMAL);
 }
@@ -37,7 +40,7 @@ platform::Routine MainMenuScreen::ShowWhenLoaded(bool showInstant)
 
 bool MainMenuScreen::AreModesLoaded() const
 {
-    return true;
+    return _container.Resolve<blockpuzzle::BlockPuzzleParams>().Loaded() && _container.Resolve<modes::CasesParams>().Loaded() && _container.Resolve<economy::ShopParams>().Loaded();
 }
 
 void MainMenuScreen::UpdateState()
@@ -45,6 +48,7 @@ void MainMenuScreen::UpdateState()
     _difficulties->UpdateState();
     _playButtons->UpdateState();
     _bottomMenu->UpdateState();
+    _coins->UpdateState();
 }
 
 void MainMenuScreen::ShowFirstPopups()

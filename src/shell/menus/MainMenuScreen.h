@@ -6,6 +6,7 @@
 #include "shell/menus/DifficultySelectionMenu.h"
 #include "shell/menus/EventsSelectionMenu.h"
 #include "shell/menus/MainMenuPlayButtonSection.h"
+#include "economy/shop/ShopCoinsCounter.h"
 
 namespace shell {
 
@@ -20,6 +21,7 @@ class MainMenuScreen : public framework::UIPanel {
     Q_PROPERTY(bool blocked MEMBER _blocked NOTIFY changed)
     Q_PROPERTY(shell::DifficultySelectionMenu* difficulties READ Difficulties CONSTANT)
     Q_PROPERTY(shell::MainMenuPlayButtonSection* playButtons READ PlayButtons CONSTANT)
+    Q_PROPERTY(economy::ShopCoinsCounter* coins READ Coins CONSTANT)
     Q_PROPERTY(shell::EventsSelectionMenu* events READ Events CONSTANT)
     Q_PROPERTY(shell::BottomMenu* bottomMenu READ GetBottomMenu CONSTANT)
 
@@ -37,6 +39,7 @@ public:
 
     DifficultySelectionMenu* Difficulties() const { return _difficulties.get(); }
     MainMenuPlayButtonSection* PlayButtons() const { return _playButtons.get(); }
+    economy::ShopCoinsCounter* Coins() const { return _coins.get(); }
     EventsSelectionMenu* Events() const { return _events.get(); }
     BottomMenu* GetBottomMenu() const { return _bottomMenu.get(); }
 
@@ -44,12 +47,14 @@ private:
     platform::Routine ShowWhenLoaded(bool showInstant);
     bool AreModesLoaded() const;
 
+    platform::Container& _container;
     contracts::IMainMediator& _mediator;
     ICommonPopupMediator& _popups;
     std::unique_ptr<DifficultySelectionMenu> _difficulties;
     std::unique_ptr<MainMenuPlayButtonSection> _playButtons;
     std::unique_ptr<EventsSelectionMenu> _events;
     std::unique_ptr<BottomMenu> _bottomMenu;
+    std::unique_ptr<economy::ShopCoinsCounter> _coins;
     bool _ready = false;
     bool _blocked = false;
 };

@@ -3,15 +3,18 @@
 #include "data/levels/ILevelMapWrapper.h"
 #include "data/saves/ICommonSaveData.h"
 #include "platform/Localization.h"
+#include "modes/cases/CasesParams.h"
 
 namespace shell {
 
 LanguagePage::LanguagePage(SettingsMenu& menu, platform::Localization& localization, const data::ILevelMapWrapper& map,
-                           const data::ICommonSaveData& common)
+                           const data::ICommonSaveData& common, const modes::CasesParams& cases)
     : _menu(menu), _localization(localization), _map(map)
 {
     const std::vector<std::string>* allowed = nullptr;
-    if (common.SelectedDifficulty() == contracts::Difficulty::Insane)
+    if (common.GameCustomMode() == contracts::GameCustomMode::CASES)
+ allowed = &cases.Languages();
+ else if (common.SelectedDifficulty() == contracts::Difficulty::Insane)
         allowed = &map.InsaneLanguages();
 
     std::vector<LanguageButton> buttons;

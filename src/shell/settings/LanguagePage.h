@@ -12,6 +12,10 @@ class ICommonSaveData;
 class ILevelMapWrapper;
 }
 
+namespace modes {
+class CasesParams;
+}
+
 namespace shell {
 
 struct LanguageButton {
@@ -37,7 +41,7 @@ class LanguagePage : public framework::ViewModel {
 
 public:
     LanguagePage(SettingsMenu& menu, platform::Localization& localization, const data::ILevelMapWrapper& map,
-                 const data::ICommonSaveData& common);
+                 const data::ICommonSaveData& common, const modes::CasesParams& cases);
 
     QAbstractItemModel* Languages() { return &_languages; }
 
