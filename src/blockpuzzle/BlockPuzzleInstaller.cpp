@@ -1,5 +1,6 @@
 #include "blockpuzzle/BlockPuzzleInstaller.h"
 
+#include "blockpuzzle/chapters/ChaptersInstaller.h"
 #include "blockpuzzle/game/BlockPuzzleConfig.h"
 #include "blockpuzzle/game/ShapePatternProvider.h"
 #include "blockpuzzle/persistence/BlockPuzzleAttempt.h"
@@ -8,7 +9,6 @@
 #include "platform/Container.h"
 #include "platform/LifeCycle.h"
 #include "platform/Random.h"
-#include "blockpuzzle/chapters/ChaptersInstaller.h"
 
 namespace blockpuzzle {
 

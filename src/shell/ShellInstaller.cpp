@@ -13,6 +13,7 @@
 #include "shell/dev/DevPanels.h"
 #include "shell/dev/DeveloperConsole.h"
 #include "shell/flow/ApplicationStatusMonitor.h"
+#include "shell/flow/CasesPopupRule.h"
 #include "shell/flow/CommonPopupMediator.h"
 #include "shell/flow/MainMediator.h"
 #include "shell/flow/MuteSwitch.h"
@@ -29,7 +30,6 @@
 #include "shell/prompts/ToSDialog.h"
 #include "shell/prompts/UpdatePopup.h"
 #include "shell/settings/SettingsScreen.h"
-#include "shell/flow/CasesPopupRule.h"
 
 namespace shell {
 
@@ -61,7 +61,7 @@ void InstallFlow(Container& container)
     container.Bind<MainMediator>().As<contracts::IMainMediator>();
     container.Bind<CommonPopupMediator>().As<ICommonPopupMediator>();
     container.Bind<CasesPopupRule>();
-container.Bind<ApplicationStatusMonitor>();
+    container.Bind<ApplicationStatusMonitor>();
     container.Bind<SoftLaunchAdvert>();
     container.Bind<MuteSwitch>().Eager();
     container.Bind<LevelJump>();
@@ -94,7 +94,8 @@ void RegisterPanels(UIPanels& panels)
     panels.Add<LoaderScreen>("Shell", Layer::Loader);
     panels.Add<LoadingPanel>("Shell", Layer::Loader);
     // The kit has a DialogView of its own.
-    panels.Add("Dialog", {"Shell/PlainDialogView", Layer::Prompt, [](Container& from) { return from.Create<Dialog>(); }});
+    panels.Add("Dialog",
+               {"Shell/PlainDialogView", Layer::Prompt, [](Container& from) { return from.Create<Dialog>(); }});
 }
 
 }
@@ -105,6 +106,10 @@ void InstallShell(Container& container)
     InstallFlow(container);
     InstallPrompts(container);
     RegisterPanels(container.Resolve<UIPanels>());
+    // Stands in for the screens that are not built yet.
+    for (const auto* id :
+         {"CasesScreen", "CasesWinScreen", "CasesInfoPopup", "DetectiveStoriesScreen", "DetectiveStoriesWinScreen"})
+        container.Resolve<UIPanels>().Add(id, container.Resolve<UIPanels>().Find("Dialog"));
     if (container.Resolve<Device>().IsDevelopmentBuild()) {
         container.Bind<DeveloperConsole>();
         container.Bind<DevPanels>();

@@ -1,8 +1,8 @@
+#include "contracts/IMainMediator.h"
 #include "data/config/Preferences.h"
 #include "data/saves/ICommonSaveData.h"
 #include "data/saves/IHintSaveData.h"
 #include "data/saves/IProgressSaveData.h"
-#include "contracts/IMainMediator.h"
 #include "support/ReturningPlayer.h"
 
 #include <gmock/gmock.h>

@@ -9,7 +9,9 @@ namespace blockpuzzle {
 
 class BlockPuzzleLoader final : public framework::AbstractWaiter {
 public:
-    BlockPuzzleLoader(BlockPuzzleParams& params, const data::CommonGameConfig& config) : _params(params), _config(config) {}
+    BlockPuzzleLoader(BlockPuzzleParams& params, const data::CommonGameConfig& config)
+        : _params(params), _config(config)
+    {}
 
     int Order() const override { return 14; }
 

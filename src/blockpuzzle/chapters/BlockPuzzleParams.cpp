@@ -1,9 +1,9 @@
 #include "blockpuzzle/chapters/BlockPuzzleParams.h"
 
-#include "services/analytics/acquisition/UAEventsController.h"
 #include "data/saves/ICommonSaveData.h"
 #include "data/saves/Records.h"
 #include "platform/Json.h"
+#include "services/analytics/acquisition/UAEventsController.h"
 
 namespace blockpuzzle {
 
@@ -74,7 +74,7 @@ void BlockPuzzleParams::TryDisableForUser()
 {
     auto& record = _common->GetBlockPuzzleSaveData();
     if (!std::exchange(record.SettedDisabledStatus, true))
-        record.Disabled = _acquisition->Data().m_sessionCount > 1 || !_enabled;
+        record.Disabled = _acquisition->Data().m_sessionsCount > 1 || !_enabled;
     _enabled = _enabled && !record.Disabled;
 }
 

@@ -14,17 +14,17 @@
 #include "data/saves/ISaveService.h"
 #include "economy/rewards/ILevelUpRewardParams.h"
 #include "framework/stage/ScreenNavigationService.h"
+#include "modes/cases/CasesParams.h"
 #include "puzzle/clues/ILevelValidatorParams.h"
 #include "puzzle/session/GameState.h"
 #include "puzzle/session/LevelSkipService.h"
+#include "services/analytics/acquisition/UAEventsController.h"
+#include "services/remoteconfig/CustomFirebaseIntegration.h"
 #include "shell/boot/ColdStartAdvert.h"
 #include "shell/boot/FontLoader.h"
 #include "shell/flow/CommonPopupMediator.h"
 #include "shell/menus/MainMenuPlayButtonSection.h"
 #include "shell/menus/SelectorLock.h"
-#include "modes/cases/CasesParams.h"
-#include "services/analytics/acquisition/UAEventsController.h"
-#include "services/remoteconfig/CustomFirebaseIntegration.h"
 
 namespace shell {
 
@@ -72,15 +72,23 @@ void AppIniter::ApplyConfiguration()
         [this] { ApplyLevelMap(); },
         [this] { The<data::Preferences>().ApplyBoosterConfig(_config.BoosterSettings()); },
         [this] { MainMenuPlayButtonSection::sequence_enabled = _config.LevelSequenceEnabled(); },
-        [this] { The<SelectorLock>().Initialize(_config.LevelSelectorLockEnabled(), _config.LevelSelectorLockSettings()); },
+        [this] {
+            The<SelectorLock>().Initialize(_config.LevelSelectorLockEnabled(), _config.LevelSelectorLockSettings());
+        },
         [this] { The<data::TutorialMap>().Load(); },
-        [this] { The<IAdManager>().Initialize(_config.AdMinimumLevel(), _config.BannerShowsAfter(), _config.BannerPosition()); },
+        [this] {
+            The<IAdManager>().Initialize(_config.AdMinimumLevel(), _config.BannerShowsAfter(),
+                                         _config.BannerPosition());
+        },
         [this] { ApplyLevelSkipping(); },
         [this] { The<data::ISaveService>().Init(); },
         [this] { The<services::ICustomFirebaseIntegration>().TryGetAbSegmentInfo(); },
         [this] { The<ICommonPopupMediator>().InitUpdatePopupData(_config.UpdatePopup()); },
         [this] { ApplyStartSection(); },
-        [this] { _config.LevelsSimplifierAndroid.ReadWith([this](const auto& json) { The<data::ILevelsSimplifier>().ParseData(json); }); },
+        [this] {
+            _config.LevelsSimplifierAndroid.ReadWith(
+                [this](const auto& json) { The<data::ILevelsSimplifier>().ParseData(json); });
+        },
         [this] { The<puzzle::ILevelValidatorParams>().Load(_config.LevelValidator()); },
         [this] { The<economy::ILevelUpRewardParams>().Load(_config.LevelUpRewardAndroid()); },
         [this] { The<economy::IBlockPuzzleLevelUpRewardParams>().Load(_config.LevelUpRewardBlockPuzzleAndroid()); },
@@ -93,20 +101,22 @@ void AppIniter::ApplyConfiguration()
 void AppIniter::ApplyLevelMap()
 {
     const auto insaneLanguages = json::Write(_config.InsaneLanguages.Read<std::vector<std::string>>());
-    _config.LevelMapLoc.ReadWith([&](const auto& map) { The<data::ILevelMapWrapper>().ParseData(map, insaneLanguages); });
+    _config.LevelMapLoc.ReadWith(
+        [&](const auto& map) { The<data::ILevelMapWrapper>().ParseData(map, insaneLanguages); });
 }
 
 void AppIniter::ApplyLevelSkipping()
 {
-    The<puzzle::LevelSkipService>().Initialize(_config.SkipTimer.ReadForPlatform<float>(), ReadSkipMode(_config.SkipMode),
-                                               ReadSkipMode(_config.SkipModeDetectiveStories),
-                                               ReadSkipMode(_config.SkipModeCases));
+    The<puzzle::LevelSkipService>().Initialize(
+        _config.SkipTimer.ReadForPlatform<float>(), ReadSkipMode(_config.SkipMode),
+        ReadSkipMode(_config.SkipModeDetectiveStories), ReadSkipMode(_config.SkipModeCases));
 }
 
 void AppIniter::ApplyStartSection()
 {
     const bool wantsCases = ParseEnum<StartSectionType>(_config.StartSection()) == StartSectionType::Cases;
-    _common.SetStartSectionType(wantsCases && The<modes::CasesParams>().Enabled() ? StartSectionType::Cases : StartSectionType::Main);
+    _common.SetStartSectionType(wantsCases && The<modes::CasesParams>().Enabled() ? StartSectionType::Cases
+                                                                                  : StartSectionType::Main);
 }
 
 void AppIniter::SetUpTutorial()

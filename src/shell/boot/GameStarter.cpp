@@ -10,9 +10,9 @@ void GameStarter::Initialize()
     if (!_common.TutorialsFinished())
         _mediator.StartLevel("main");
     else if (_common.StartSectionType() == contracts::StartSectionType::Cases && _cases.IsAvailableByLanguage())
- _mediator.ShowCases();
-else
-_mediator.ShowMainMenu();
+        _mediator.ShowCases();
+    else
+        _mediator.ShowMainMenu();
 }
 
 }

@@ -19,7 +19,9 @@ class ApplicationStatusMonitor;
 class GameStarter final : public platform::IInitializable {
 public:
     /// Asking for the monitor is what starts it.
-    GameStarter(contracts::IMainMediator& mediator, const data::ICommonSaveData& common, const modes::CasesParams& cases, ApplicationStatusMonitor&) : _mediator(mediator), _common(common), _cases(cases)
+    GameStarter(contracts::IMainMediator& mediator, const data::ICommonSaveData& common,
+                const modes::CasesParams& cases, ApplicationStatusMonitor&)
+        : _mediator(mediator), _common(common), _cases(cases)
     {}
 
     void Initialize() override;

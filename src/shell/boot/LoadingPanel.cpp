@@ -57,7 +57,8 @@ void UILoadingAwaiter::Track(LoadingPanel& panel)
 {
     _panel = &panel;
     _panelListeners.Clear();
-    _panelListeners.Listen(panel.TriggerVisual, [this](bool up) { (up ? LoadingVisualShow : LoadingVisualHide).Raise(); });
+    _panelListeners.Listen(panel.TriggerVisual,
+                           [this](bool up) { (up ? LoadingVisualShow : LoadingVisualHide).Raise(); });
     _panelListeners.Listen(panel.CanHide, [this](bool canHide) {
         if (canHide)
             Release();

@@ -39,10 +39,14 @@ void DevPanels::AddLevelActions()
     const auto inLevel = [this] { return The<IMainMediator>().IsInActiveGameplay(); };
     const auto inTutorial = [this, inLevel] { return inLevel() && !The<ICommonSaveData>().TutorialsFinished(); };
     const auto pastTutorial = [=] { return inLevel() && !inTutorial(); };
-    _console.AddAction("Skip tutorial", [this] { The<GameState>().SkipTutorials(); }, inTutorial);
-    _console.AddAction("Next level", [this] { The<GameState>().Win(); }, pastTutorial);
-    _console.AddAction("Previous level", [this] { The<GameState>().GoToBackLevel(); }, pastTutorial);
-    _console.AddAction("Toggle solution", [this] { ShowSolutionToggled.Raise(_showSolution = !_showSolution); }, inLevel);
+    _console.AddAction(
+        "Skip tutorial", [this] { The<GameState>().SkipTutorials(); }, inTutorial);
+    _console.AddAction(
+        "Next level", [this] { The<GameState>().Win(); }, pastTutorial);
+    _console.AddAction(
+        "Previous level", [this] { The<GameState>().GoToBackLevel(); }, pastTutorial);
+    _console.AddAction(
+        "Toggle solution", [this] { ShowSolutionToggled.Raise(_showSolution = !_showSolution); }, inLevel);
 }
 
 void DevPanels::AddDifficultySkippers()

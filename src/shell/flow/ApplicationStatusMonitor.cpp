@@ -46,7 +46,8 @@ void ApplicationStatusMonitor::OnStateChanged(bool paused)
 bool ApplicationStatusMonitor::AllowedChangeScene() const
 {
     const auto& scene = _scenes.ActiveScene();
-    return scene != ScreenNavigationService::MainMenuSceneName && scene != ScreenNavigationService::SplashScreenSceneName;
+    return scene != ScreenNavigationService::MainMenuSceneName &&
+           scene != ScreenNavigationService::SplashScreenSceneName;
 }
 
 }

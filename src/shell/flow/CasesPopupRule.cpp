@@ -10,11 +10,13 @@ namespace shell {
 
 bool CasesPopupRule::CanShowCasesStartPopup() const
 {
-    if (!_cases.Enabled() || !_cases.IsAvailableByLanguage() || _common.StartSectionType() != contracts::StartSectionType::Main)
+    if (!_cases.Enabled() || !_cases.IsAvailableByLanguage() ||
+        _common.StartSectionType() != contracts::StartSectionType::Main)
         return false;
     if (_shop.CasesCoinsEnabled())
         return !_record.IsShowedStartPopup() || IsReminderDue();
-    return !_record.IsShowedStartPopup() && (_common.IsEnabledByCompletedLevels(1) || _common.IsEnabledByCompletedLevelsStories(1));
+    return !_record.IsShowedStartPopup() &&
+           (_common.IsEnabledByCompletedLevels(1) || _common.IsEnabledByCompletedLevelsStories(1));
 }
 
 bool CasesPopupRule::IsReminderDue() const

@@ -77,10 +77,10 @@ bool CommonPopupMediator::TryShowDetectiveStoriesFinishPopup(Action)
 
 bool CommonPopupMediator::TryShowCasesStartPopup(Action onClosed)
 {
-if (!_casesRule.CanShowCasesStartPopup())
-return false;
-_mediator->ShowCasesInfoDialog({std::move(onClosed)});
-return true;
+    if (!_casesRule.CanShowCasesStartPopup())
+        return false;
+    _mediator->ShowCasesInfoDialog({std::move(onClosed)});
+    return true;
 }
 
 }

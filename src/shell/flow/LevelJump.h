@@ -11,7 +11,8 @@ namespace shell {
 /// Starts a chosen level from the settings, whatever is being played beneath them.
 class LevelJump {
 public:
-    LevelJump(contracts::IMainMediator& mediator, data::ICommonSaveData& common) : _mediator(mediator), _common(common) {}
+    LevelJump(contracts::IMainMediator& mediator, data::ICommonSaveData& common) : _mediator(mediator), _common(common)
+    {}
 
     void To(contracts::LevelLocation level);
 

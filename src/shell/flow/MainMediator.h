@@ -15,7 +15,8 @@ namespace shell {
 
 class MainMediator final : public contracts::IMainMediator {
 public:
-    MainMediator(framework::UIManager& ui, platform::Lazy<puzzle::GameState> gameState) : _ui(ui), _gameState(gameState) {}
+    MainMediator(framework::UIManager& ui, platform::Lazy<puzzle::GameState> gameState) : _ui(ui), _gameState(gameState)
+    {}
 
     bool IsInGameplay() const override;
     bool IsShowedFadeScreen() const override;

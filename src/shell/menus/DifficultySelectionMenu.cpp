@@ -110,7 +110,8 @@ QString DifficultySelectionMenu::LevelText(Difficulty difficulty) const
     const int number = _common.MapLevelNumbers().value_or(difficulty, 1);
     if (_config.RandomLevelMode() && number > _levels.Count(difficulty))
         return _localization.Text("generic/random_level");
-    return ReplaceOnce(_localization.Text("generic/level_with_index_abbreviated"), Placeholder, QString::number(number));
+    return ReplaceOnce(_localization.Text("generic/level_with_index_abbreviated"), Placeholder,
+                       QString::number(number));
 }
 
 }

@@ -18,7 +18,12 @@ MainMenuPlayButtonSection::MainMenuPlayButtonSection(DifficultySelectionMenu& di
                                                      const SelectorLock& lock, const data::ICommonSaveData& common,
                                                      const data::CommonGameConfig& config,
                                                      const platform::Localization& localization)
-    : _difficulties(difficulties), _levels(levels), _lock(lock), _common(common), _config(config), _localization(localization)
+    : _difficulties(difficulties),
+      _levels(levels),
+      _lock(lock),
+      _common(common),
+      _config(config),
+      _localization(localization)
 {}
 
 void MainMenuPlayButtonSection::Play()

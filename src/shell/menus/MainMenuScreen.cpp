@@ -1,22 +1,24 @@
 #include "shell/menus/MainMenuScreen.h"
 
+#include "blockpuzzle/chapters/BlockPuzzleParams.h"
 #include "contracts/BackButton.h"
 #include "data/saves/ICommonSaveData.h"
-#include "shell/flow/CommonPopupMediator.h"
-#include "blockpuzzle/chapters/BlockPuzzleParams.h"
-#include "modes/cases/CasesParams.h"
 #include "economy/shop/ShopParams.h"
+#include "modes/cases/CasesParams.h"
+#include "shell/flow/CommonPopupMediator.h"
 
 namespace shell {
 
 MainMenuScreen::MainMenuScreen(platform::Container& container, contracts::IMainMediator& mediator,
                                ICommonPopupMediator& popups, data::ICommonSaveData& common)
-    : _container(container), _mediator(mediator),
+    : _container(container),
+      _mediator(mediator),
       _popups(popups),
       _difficulties(container.Create<DifficultySelectionMenu>()),
       _playButtons(container.Create<MainMenuPlayButtonSection>(*_difficulties)),
       _events(container.Create<EventsSelectionMenu>()),
-      _bottomMenu(container.Create<BottomMenu>()), _coins(container.Create<economy::ShopCoinsCounter>())
+      _bottomMenu(container.Create<BottomMenu>()),
+      _coins(container.Create<economy::ShopCoinsCounter>())
 {
     common.SetGameCustomMode(contracts::GameCustomMode::NORMAL);
 }
@@ -40,7 +42,8 @@ platform::Routine MainMenuScreen::ShowWhenLoaded(bool showInstant)
 
 bool MainMenuScreen::AreModesLoaded() const
 {
-    return _container.Resolve<blockpuzzle::BlockPuzzleParams>().Loaded() && _container.Resolve<modes::CasesParams>().Loaded() && _container.Resolve<economy::ShopParams>().Loaded();
+    return _container.Resolve<blockpuzzle::BlockPuzzleParams>().Loaded() &&
+           _container.Resolve<modes::CasesParams>().Loaded() && _container.Resolve<economy::ShopParams>().Loaded();
 }
 
 void MainMenuScreen::UpdateState()

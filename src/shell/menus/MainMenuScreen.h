@@ -1,12 +1,12 @@
 #pragma once
 
 #include "contracts/IMainMediator.h"
+#include "economy/shop/ShopCoinsCounter.h"
 #include "framework/panels/UIPanel.h"
 #include "shell/menus/BottomMenu.h"
 #include "shell/menus/DifficultySelectionMenu.h"
 #include "shell/menus/EventsSelectionMenu.h"
 #include "shell/menus/MainMenuPlayButtonSection.h"
-#include "economy/shop/ShopCoinsCounter.h"
 
 namespace shell {
 

@@ -9,7 +9,8 @@ namespace shell {
 /// The web pages that the game leads to. Their addresses are service settings.
 class ExternalLinks {
 public:
-    ExternalLinks(const platform::ServiceSettings& settings, const services::GdprLinksSettings& consent, platform::ILinkOpener& opener)
+    ExternalLinks(const platform::ServiceSettings& settings, const services::GdprLinksSettings& consent,
+                  platform::ILinkOpener& opener)
         : _settings(settings), _consent(consent), _opener(opener)
     {}
 

@@ -15,7 +15,10 @@ class AboutPage : public framework::ViewModel {
 public:
     explicit AboutPage(ExternalLinks& links) : _links(links) {}
 
-    static QString VersionText() { return QString::fromStdString("App version: " + platform::Device::ApplicationVersion()); }
+    static QString VersionText()
+    {
+        return QString::fromStdString("App version: " + platform::Device::ApplicationVersion());
+    }
 
     Q_INVOKABLE void OpenPolicyPage() { _links.Open(_links.PrivacyPolicy()); }
     Q_INVOKABLE void OpenToSPage() { _links.Open(_links.TermsOfUse()); }

@@ -2,8 +2,8 @@
 
 #include "data/levels/ILevelMapWrapper.h"
 #include "data/saves/ICommonSaveData.h"
-#include "platform/Localization.h"
 #include "modes/cases/CasesParams.h"
+#include "platform/Localization.h"
 
 namespace shell {
 
@@ -13,8 +13,8 @@ LanguagePage::LanguagePage(SettingsMenu& menu, platform::Localization& localizat
 {
     const std::vector<std::string>* allowed = nullptr;
     if (common.GameCustomMode() == contracts::GameCustomMode::CASES)
- allowed = &cases.Languages();
- else if (common.SelectedDifficulty() == contracts::Difficulty::Insane)
+        allowed = &cases.Languages();
+    else if (common.SelectedDifficulty() == contracts::Difficulty::Insane)
         allowed = &map.InsaneLanguages();
 
     std::vector<LanguageButton> buttons;
