@@ -17,6 +17,7 @@ protected:
 
     void OpenSheet()
     {
+        WaitForMenu(game);
         game.Tap(game.Shows("main_menu/play") ? "main_menu/play" : "main_menu/new_game");
         game.Step(0.4);
     }
@@ -101,7 +102,7 @@ TEST_F(MainMenu, ABoardWhoseLevelIsGoneCannotBeContinued)
 TEST_F(MainMenu, InSequenceModePlayContinuesOrStartsAfresh)
 {
     game.SetRemote("level_sequence_enabled", true);
-    for (const auto& [stored, played] : {std::pair{"se0003", "se0003"}, {"gone", "se0001"}}) {
+    for (const auto& [stored, played] : {std::pair{"sq0003", "sq0003"}, {"gone", "sq0001"}}) {
         game.Quit();
         StartAtMenu(game, {{"Level Progress", Snapshot(stored)}});
         game.Tap("main_menu/play");
@@ -116,7 +117,7 @@ TEST_F(MainMenu, LevelsAddedAfterADifficultyWasFinishedAreBadged)
                        {"All Levels Was Completed", {{"Easy", 50}}},
                        {"Level Progress", Snapshot("ea0051")}});
     EXPECT_TRUE(game.Shows("main_menu/new"));
-    EXPECT_TRUE(game.Shows("Easy · Level 51"));
+    EXPECT_EQ(game.DescriptionOf("main_menu/continue"), "Easy · Level 51");
 }
 
 }

@@ -209,6 +209,20 @@ bool CasesParams::IsCompletedLastLevelInSeason(int seasonId) const
     throw std::runtime_error(fmt::format("Season with id {} doesn't have last level", seasonId));
 }
 
+bool CasesParams::IsExistsAvailableLevel(const economy::ShopParams& shop, const data::ShopSaveData& wallet) const
+{
+    for (const auto& season : _cases->CasesData().Seasons) {
+        for (const auto& chapter : season.Chapters) {
+            const auto next = std::ranges::find(chapter.Levels, false, &data::CasesStoreLevelData::IsCompleted);
+            const auto position = static_cast<int>(next - chapter.Levels.begin());
+            if (chapter.IsUnlocked && next != chapter.Levels.end() &&
+                shop.GetLevelPrice(season.Id, chapter.Id, position) <= wallet.UserCoins)
+                return true;
+        }
+    }
+    return false;
+}
+
 void CasesParams::SetCurrentChapter(int chapterId, int chapterLevel, int chapterSide)
 {
     _chapterId = chapterId;

@@ -15,6 +15,7 @@
 #include "economy/rewards/ILevelUpRewardParams.h"
 #include "framework/stage/ScreenNavigationService.h"
 #include "modes/cases/CasesParams.h"
+#include "modes/daily/DailyChallengesParams.h"
 #include "puzzle/clues/ILevelValidatorParams.h"
 #include "puzzle/session/GameState.h"
 #include "puzzle/session/LevelSkipService.h"
@@ -85,6 +86,7 @@ void AppIniter::ApplyConfiguration()
         [this] { The<services::ICustomFirebaseIntegration>().TryGetAbSegmentInfo(); },
         [this] { The<ICommonPopupMediator>().InitUpdatePopupData(_config.UpdatePopup()); },
         [this] { ApplyStartSection(); },
+        [this] { The<modes::DailyChallengesParams>().IsChallengesEnabled = false; },
         [this] {
             _config.LevelsSimplifierAndroid.ReadWith(
                 [this](const auto& json) { The<data::ILevelsSimplifier>().ParseData(json); });

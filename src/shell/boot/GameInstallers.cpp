@@ -8,13 +8,11 @@
 #include "puzzle/PuzzleInstaller.h"
 #include "services/ServicesInstaller.h"
 #include "shell/ShellInstaller.h"
-#include "shell/boot/TemporaryDoubles.h"
 
 namespace shell {
 
 void InstallGame(platform::Container& container)
 {
-    InstallTemporaryDoubles(container);
     framework::InstallFramework(container);
     data::InstallData(container);
     services::InstallServices(container);

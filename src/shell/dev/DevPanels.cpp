@@ -4,6 +4,7 @@
 #include "contracts/IMainMediator.h"
 #include "data/saves/ICommonSaveData.h"
 #include "framework/panels/UIManager.h"
+#include "framework/stage/ScreenNavigationService.h"
 #include "puzzle/session/GameState.h"
 #include "shell/dev/DeveloperConsole.h"
 
@@ -31,6 +32,9 @@ void DevPanels::Initialize()
     AddLevelActions();
     AddDifficultySkippers();
     _console.AddAction("Disable ADS (inter)", [this] { The<IAdManager>().DisableInter(); });
+    _console.AddAction(
+        "Daily calendar", [this] { The<framework::ScreenNavigationService>().GoToDailyChallenges(); },
+        [this] { return The<framework::UIManager>().IsShow("MainMenuScreen"); });
     _console.AddAction("Crash", CrashGame);
 }
 

@@ -1,6 +1,8 @@
 #include "shell/flow/CommonPopupMediator.h"
 
 #include "data/saves/ICommonSaveData.h"
+#include "data/saves/IDetectiveSaveData.h"
+#include "modes/stories/DetectiveStoriesParams.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/Json.h"
@@ -34,8 +36,15 @@ struct UpdateSettings {
 }
 
 CommonPopupMediator::CommonPopupMediator(Lazy<contracts::IMainMediator> mediator, data::ICommonSaveData& common,
-                                         const Clock& clock, const CasesPopupRule& casesRule)
-    : _mediator(mediator), _common(common), _clock(clock), _casesRule(casesRule)
+                                         const Clock& clock, const CasesPopupRule& casesRule,
+                                         const modes::DetectiveStoriesParams& stories,
+                                         const data::IDetectiveSaveData& storyRecord)
+    : _mediator(mediator),
+      _common(common),
+      _clock(clock),
+      _casesRule(casesRule),
+      _stories(stories),
+      _storyRecord(storyRecord)
 {}
 
 void CommonPopupMediator::InitUpdatePopupData(const std::string& json)
@@ -65,14 +74,20 @@ bool CommonPopupMediator::TryShowUpdatePopup(Action onClosed)
     return true;
 }
 
-bool CommonPopupMediator::TryShowDetectiveStoriesStartPopup(Action)
+bool CommonPopupMediator::TryShowDetectiveStoriesStartPopup(Action onClosed)
 {
-    return false;
+    if (!_stories.IsMainPhaseCurrentEvent() || _storyRecord.IsShowedStartPopup())
+        return false;
+    _mediator->ShowEventInfoDialog({.on_closed = std::move(onClosed), .page = 3});
+    return true;
 }
 
-bool CommonPopupMediator::TryShowDetectiveStoriesFinishPopup(Action)
+bool CommonPopupMediator::TryShowDetectiveStoriesFinishPopup(Action onClosed)
 {
-    return false;
+    if (!_stories.IsEndPhaseCurrentEvent() || _storyRecord.CurrentEventData().IsShowedExtendDialog)
+        return false;
+    _mediator->ShowEventFinishedDialog({std::move(onClosed)});
+    return true;
 }
 
 bool CommonPopupMediator::TryShowCasesStartPopup(Action onClosed)

@@ -9,6 +9,11 @@ class Clock;
 
 namespace data {
 class ICommonSaveData;
+class IDetectiveSaveData;
+}
+
+namespace modes {
+class DetectiveStoriesParams;
 }
 
 namespace shell {
@@ -31,7 +36,8 @@ public:
 class CommonPopupMediator final : public ICommonPopupMediator {
 public:
     CommonPopupMediator(platform::Lazy<contracts::IMainMediator> mediator, data::ICommonSaveData& common,
-                        const platform::Clock& clock, const CasesPopupRule& casesRule);
+                        const platform::Clock& clock, const CasesPopupRule& casesRule,
+                        const modes::DetectiveStoriesParams& stories, const data::IDetectiveSaveData& storyRecord);
 
     void InitUpdatePopupData(const std::string& json) override;
     bool TryShowUpdatePopup(platform::Action onClosed) override;
@@ -46,6 +52,8 @@ private:
     data::ICommonSaveData& _common;
     const platform::Clock& _clock;
     const CasesPopupRule& _casesRule;
+    const modes::DetectiveStoriesParams& _stories;
+    const data::IDetectiveSaveData& _storyRecord;
     contracts::ShowUpdatePopupReason _updateReason = contracts::ShowUpdatePopupReason::DontShow;
 };
 

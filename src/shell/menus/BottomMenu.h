@@ -8,6 +8,7 @@ class ICommonSaveData;
 
 namespace modes {
 class CasesParams;
+class DailyChallengesParams;
 }
 
 namespace shell {
@@ -23,7 +24,10 @@ class BottomMenu : public framework::ViewModel {
     Q_PROPERTY(QString mainTerm READ MainTerm NOTIFY changed)
 
 public:
-    BottomMenu(const data::ICommonSaveData& common, const modes::CasesParams& cases) : _common(common), _cases(cases) {}
+    BottomMenu(const data::ICommonSaveData& common, const modes::CasesParams& cases,
+               const modes::DailyChallengesParams& daily)
+        : _common(common), _cases(cases), _daily(daily)
+    {}
 
     void UpdateState();
     QString MainTerm() const { return _casesFirst ? "generic/bottom_menu/main_alternative" : "win_screen/main"; }
@@ -31,6 +35,7 @@ public:
 private:
     const data::ICommonSaveData& _common;
     const modes::CasesParams& _cases;
+    const modes::DailyChallengesParams& _daily;
     bool _casesShown = false;
     bool _dailyShown = false;
     bool _casesFirst = false;

@@ -5,6 +5,7 @@
 #include "data/saves/ICommonSaveData.h"
 #include "economy/shop/ShopParams.h"
 #include "modes/cases/CasesParams.h"
+#include "modes/stories/DetectiveStoriesParams.h"
 #include "shell/flow/CommonPopupMediator.h"
 
 namespace shell {
@@ -43,7 +44,8 @@ platform::Routine MainMenuScreen::ShowWhenLoaded(bool showInstant)
 bool MainMenuScreen::AreModesLoaded() const
 {
     return _container.Resolve<blockpuzzle::BlockPuzzleParams>().Loaded() &&
-           _container.Resolve<modes::CasesParams>().Loaded() && _container.Resolve<economy::ShopParams>().Loaded();
+           _container.Resolve<modes::CasesParams>().Loaded() && _container.Resolve<economy::ShopParams>().Loaded() &&
+           _container.Resolve<modes::DetectiveStoriesParams>().Loaded().Value();
 }
 
 void MainMenuScreen::UpdateState()

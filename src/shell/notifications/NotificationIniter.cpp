@@ -1,6 +1,8 @@
 #include "shell/notifications/NotificationIniter.h"
 
 #include "data/config/CommonGameConfig.h"
+#include "data/saves/IDetectiveSaveData.h"
+#include "modes/stories/DetectiveStoriesParams.h"
 #include "platform/Clock.h"
 #include "platform/Localization.h"
 #include "platform/Random.h"
@@ -18,8 +20,16 @@ constexpr auto DetectiveStories = "ds";
 
 NotificationIniter::NotificationIniter(NotificationService& service, const data::CommonGameConfig& config,
                                        const Localization& localization, const Clock& clock, Random& random,
-                                       ProcessState& process)
-    : _service(service), _config(config), _localization(localization), _clock(clock), _random(random), _process(process)
+                                       ProcessState& process, const modes::DetectiveStoriesParams& stories,
+                                       const data::IDetectiveSaveData& storyRecord)
+    : _service(service),
+      _config(config),
+      _localization(localization),
+      _clock(clock),
+      _random(random),
+      _process(process),
+      _stories(stories),
+      _storyRecord(storyRecord)
 {}
 
 void NotificationIniter::Execute()
@@ -101,12 +111,14 @@ NotificationIniter::FireTime NotificationIniter::GetFireTime(int hoursOfDelay) c
 
 bool NotificationIniter::IsStoryEventUnderWay() const
 {
-    return false;
+    return _stories.IsEnabled() && !_stories.IsCompletedCurrentEvent();
 }
 
 std::optional<double> NotificationIniter::HoursLeftInStoryEvent() const
 {
-    return std::nullopt;
+    if (!_stories.CurrentEvent() || !_storyRecord.CurrentEventData().StartDate)
+        return std::nullopt;
+    return (_stories.CurrentEventFinishDate() - _clock.Now()).TotalHours();
 }
 
 }

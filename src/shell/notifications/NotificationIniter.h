@@ -12,6 +12,11 @@ class Random;
 
 namespace data {
 class CommonGameConfig;
+class IDetectiveSaveData;
+}
+
+namespace modes {
+class DetectiveStoriesParams;
 }
 
 namespace shell {
@@ -28,7 +33,8 @@ public:
 
     NotificationIniter(NotificationService& service, const data::CommonGameConfig& config,
                        const platform::Localization& localization, const platform::Clock& clock,
-                       platform::Random& random, ProcessState& process);
+                       platform::Random& random, ProcessState& process, const modes::DetectiveStoriesParams& stories,
+                       const data::IDetectiveSaveData& storyRecord);
 
     int Order() const override { return 12; }
 
@@ -55,6 +61,8 @@ private:
     const platform::Clock& _clock;
     platform::Random& _random;
     ProcessState& _process;
+    const modes::DetectiveStoriesParams& _stories;
+    const data::IDetectiveSaveData& _storyRecord;
 };
 
 }

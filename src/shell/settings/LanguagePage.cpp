@@ -3,17 +3,21 @@
 #include "data/levels/ILevelMapWrapper.h"
 #include "data/saves/ICommonSaveData.h"
 #include "modes/cases/CasesParams.h"
+#include "modes/stories/DetectiveStoriesParams.h"
 #include "platform/Localization.h"
 
 namespace shell {
 
 LanguagePage::LanguagePage(SettingsMenu& menu, platform::Localization& localization, const data::ILevelMapWrapper& map,
-                           const data::ICommonSaveData& common, const modes::CasesParams& cases)
+                           const data::ICommonSaveData& common, const modes::CasesParams& cases,
+                           const modes::DetectiveStoriesParams& stories)
     : _menu(menu), _localization(localization), _map(map)
 {
     const std::vector<std::string>* allowed = nullptr;
     if (common.GameCustomMode() == contracts::GameCustomMode::CASES)
         allowed = &cases.Languages();
+    else if (common.GameCustomMode() == contracts::GameCustomMode::CUSTOM_EVENT)
+        allowed = &stories.Languages;
     else if (common.SelectedDifficulty() == contracts::Difficulty::Insane)
         allowed = &map.InsaneLanguages();
 

@@ -14,6 +14,7 @@ class ILevelMapWrapper;
 
 namespace modes {
 class CasesParams;
+class DetectiveStoriesParams;
 }
 
 namespace shell {
@@ -41,7 +42,8 @@ class LanguagePage : public framework::ViewModel {
 
 public:
     LanguagePage(SettingsMenu& menu, platform::Localization& localization, const data::ILevelMapWrapper& map,
-                 const data::ICommonSaveData& common, const modes::CasesParams& cases);
+                 const data::ICommonSaveData& common, const modes::CasesParams& cases,
+                 const modes::DetectiveStoriesParams& stories);
 
     QAbstractItemModel* Languages() { return &_languages; }
 
