@@ -45,7 +45,7 @@ bool MainMenuScreen::AreModesLoaded() const
 {
     return _container.Resolve<blockpuzzle::BlockPuzzleParams>().Loaded() &&
            _container.Resolve<modes::CasesParams>().Loaded() && _container.Resolve<economy::ShopParams>().Loaded() &&
-           _container.Resolve<modes::DetectiveStoriesParams>().Loaded().Value();
+           _container.Resolve<modes::DetectiveStoriesParams>().Loaded();
 }
 
 void MainMenuScreen::UpdateState()
