@@ -34,10 +34,10 @@ platform::DateTime VirtualTime::UtcNow() const
     return platform::DateTime::FromUnixMilliseconds(Start + std::llround((_elapsed + _dateShift) * 1000));
 }
 
-void VirtualTime::Frame()
+void VirtualTime::Frame(double seconds)
 {
     QCoreApplication::processEvents();
-    _elapsed += FrameSeconds;
+    _elapsed += seconds;
     _scheduler.RunFrame();
     if (_animations->isRunning())
         _animations->advance();

@@ -19,7 +19,7 @@ public:
     double Elapsed() const override { return _elapsed; }
     platform::DateTime UtcNow() const override;
 
-    void Frame();
+    void Frame(double seconds = FrameSeconds);
     void Frames(int count);
     /// Runs the frames of that long.
     void Step(double seconds);
