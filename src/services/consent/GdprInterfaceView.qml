@@ -17,29 +17,38 @@ Item {
         visible: root.dialog.notice === ""
         Accessible.name: Terms.text("consent/welcome") + " " + productName.text
 
-        Column {
+        Rectangle {
+            implicitHeight: greeting.height
+            radius: Theme.radius
+            color: Theme.desk
             Layout.fillWidth: true
 
-            Heading {
-                width: parent.width
-                text: Terms.text("consent/welcome")
-                horizontalAlignment: Text.AlignHCenter
-            }
-
-            Heading {
-                id: productName
+            Column {
+                id: greeting
 
                 width: parent.width
-                text: "Pondrel"
-                color: Theme.welcome
-                style: Text.Outline
-                styleColor: Theme.actionDark
-                font.pixelSize: 80
-                horizontalAlignment: Text.AlignHCenter
+                topPadding: Theme.space
+                bottomPadding: Theme.space
+
+                Heading {
+                    width: parent.width
+                    text: Terms.text("consent/welcome")
+                    color: Theme.paper
+                    horizontalAlignment: Text.AlignHCenter
+                }
+
+                Heading {
+                    id: productName
+
+                    width: parent.width
+                    text: "Pondrel"
+                    color: Theme.welcome
+                    font.pixelSize: 80
+                    horizontalAlignment: Text.AlignHCenter
+                }
             }
         }
 
-        Divider { Layout.alignment: Qt.AlignHCenter; Layout.fillWidth: false; implicitWidth: 300; ornament: true }
         DialogText { text: Terms.text("consent/explanation") }
 
         Column {

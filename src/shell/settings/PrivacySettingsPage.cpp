@@ -4,6 +4,7 @@
 #include "framework/stage/ScreenNavigationService.h"
 #include "platform/Log.h"
 #include "platform/clients/AdvertisingIdClient.h"
+#include "platform/clients/AnalyticsJournal.h"
 #include "services/consent/GdprRoot.h"
 
 namespace shell {
@@ -11,8 +12,9 @@ namespace shell {
 PrivacySettingsPage::PrivacySettingsPage(SettingsMenu& menu, contracts::IMainMediator& mediator,
                                          data::ISaveService& saves, services::GdprRoot& consent,
                                          framework::ScreenNavigationService& navigation,
-                                         const platform::IAdvertisingIdClient& advertisingId)
-    : _menu(menu), _mediator(mediator), _saves(saves), _consent(consent), _navigation(navigation)
+                                         const platform::IAdvertisingIdClient& advertisingId,
+                                         platform::AnalyticsJournal& journal)
+    : _menu(menu), _mediator(mediator), _saves(saves), _consent(consent), _navigation(navigation), _journal(journal)
 {
     bool limited = false;
     platform::Guarded([&] { limited = advertisingId.IsLimitAdTrackingEnabled(); });
@@ -35,6 +37,7 @@ void PrivacySettingsPage::DeleteData()
     // A level left running would go on writing into the new document.
     _mediator.DisposeLevel();
     _saves.Clear();
+    _journal.Erase();
     _menu.ShowDialog(SettingsMenu::DataDeleted);
 }
 

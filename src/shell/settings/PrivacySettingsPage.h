@@ -4,6 +4,7 @@
 #include "shell/settings/SettingsMenu.h"
 
 namespace platform {
+class AnalyticsJournal;
 class IAdvertisingIdClient;
 }
 
@@ -32,7 +33,7 @@ class PrivacySettingsPage : public framework::ViewModel {
 public:
     PrivacySettingsPage(SettingsMenu& menu, contracts::IMainMediator& mediator, data::ISaveService& saves,
                         services::GdprRoot& consent, framework::ScreenNavigationService& navigation,
-                        const platform::IAdvertisingIdClient& advertisingId);
+                        const platform::IAdvertisingIdClient& advertisingId, platform::AnalyticsJournal& journal);
 
     bool ConsentSettingsShown() const;
 
@@ -47,6 +48,7 @@ private:
     data::ISaveService& _saves;
     services::GdprRoot& _consent;
     framework::ScreenNavigationService& _navigation;
+    platform::AnalyticsJournal& _journal;
     QString _personalizationTerm;
 };
 

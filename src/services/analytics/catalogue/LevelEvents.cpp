@@ -34,17 +34,19 @@ void AnalyticsManager::game_start_level(const LevelData& levelData, const std::s
 
 void AnalyticsManager::game_complete_level(const std::string& levelId, bool skip)
 {
-    auto parameters =
-        With{
-            {"level_number", _facts.GetLevelNumber()},      {"level_order", _facts.TotalProgress()},
-            {"sublevel_id", _facts.GetSubLevelId()},        {"level_type", _facts.GetLevelType(levelId)},
-            {"reason", skip ? "skip" : "complete"},         {"revive_count", to_string(_facts.GetReviveCount(levelId))},
-            {"attempts_count", _facts.GetAttempts(levelId)}} +
-        _facts.Sequence() + With{{"number_of_boosters", to_string(_facts.GetBoostersUsed(levelId))}} +
-        _facts.CaseLevel(levelId);
-    if (_facts.InChapterMode())
-        parameters =
-            parameters + With{{"zerur_doku_total", _facts.MiniGame().AttemptsFinishedTotal()}} + _facts.OpenChapter();
+    const With result{{"level_number", _facts.GetLevelNumber()},
+                      {"level_order", _facts.TotalProgress()},
+                      {"sublevel_id", _facts.GetSubLevelId()},
+                      {"level_type", _facts.GetLevelType(levelId)},
+                      {"reason", skip ? "skip" : "complete"}};
+    const With effort{{"revive_count", to_string(_facts.GetReviveCount(levelId))},
+                      {"attempts_count", _facts.GetAttempts(levelId)}};
+    const With boosters{{"number_of_boosters", to_string(_facts.GetBoostersUsed(levelId))}};
+    auto parameters = result + effort + _facts.Sequence() + boosters + _facts.CaseLevel(levelId);
+    if (_facts.InChapterMode()) {
+        const With runs{{"zerur_doku_total", _facts.MiniGame().AttemptsFinishedTotal()}};
+        parameters = parameters + runs + _facts.OpenChapter();
+    }
     SendEvent("game_complete_level", parameters);
 
     if (_facts.Map().GetLevelDifficulty(levelId) != Difficulty::Normal)
