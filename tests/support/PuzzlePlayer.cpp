@@ -3,35 +3,12 @@
 #include "contracts/IMainMediator.h"
 #include "data/config/Preferences.h"
 #include "platform/InputSwitch.h"
-#include "platform/Localization.h"
-#include "puzzle/board/CellBlock.h"
 #include "puzzle/session/GameState.h"
-
-#include <fmt/format.h>
+#include "support/BoardPlayer.h"
 
 namespace support {
 
 using puzzle::GameState;
-
-namespace {
-
-bool IsInPlay()
-{
-    return !GameState::IsFinished();
-}
-
-bool IsChecked(const GameState& state, QPoint position)
-{
-    for (const auto& block : state.CellBlocks()) {
-        for (const auto* cell : block->Cells()) {
-            if (cell->GlobalCoords() == position)
-                return cell->IsChecked();
-        }
-    }
-    return false;
-}
-
-}
 
 std::string PuzzlePlayer::LevelId()
 {
@@ -42,7 +19,7 @@ void PuzzlePlayer::WaitForLevel()
 {
     _game.WaitUntil(
         [this] {
-            return IsInPlay() && _game.Get<contracts::IMainMediator>().IsInActiveGameplay() &&
+            return !GameState::IsFinished() && _game.Get<contracts::IMainMediator>().IsInActiveGameplay() &&
                    !_game.Get<GameState>().CellBlocks().empty() && _game.Get<platform::InputSwitch>().IsOn();
         },
         "a level");
@@ -51,25 +28,14 @@ void PuzzlePlayer::WaitForLevel()
 
 QString PuzzlePlayer::CellName(QPoint cell)
 {
-    const auto& level = _game.Get<GameState>().LevelData();
-    const int size = level.EntitiesCount;
-    const auto title = [&](int category, int position) {
-        return _game.Get<platform::Localization>().Text(
-            level.Term(fmt::format("_CATEGORY_{}_ELEMENT_{}", category, position % size + 1)));
-    };
-    const int band = cell.y() / size;
-    return title(band == 0 ? 1 : level.CategoriesCount - band + 1, cell.y()) + " / " +
-           title(cell.x() / size + 2, cell.x());
+    return CellAt(_game, cell).Name();
 }
 
 std::vector<QPoint> PuzzlePlayer::TrueCells()
 {
-    const auto& level = _game.Get<GameState>().LevelData();
     std::vector<QPoint> cells;
-    for (int block = 0; block < level.CategoriesCount - 1; ++block) {
-        for (int row = 0; row < level.EntitiesCount; ++row)
-            cells.emplace_back(block * level.EntitiesCount + level.Solution[block][row], row);
-    }
+    for (const auto* cell : DecidingCells(_game))
+        cells.push_back(cell->GlobalCoords());
     return cells;
 }
 
@@ -88,18 +54,12 @@ void PuzzlePlayer::Check(QPoint cell)
 
 void PuzzlePlayer::Solve()
 {
-    for (const auto cell : TrueCells()) {
-        if (!IsChecked(_game.Get<GameState>(), cell))
-            Check(cell);
-    }
+    SolveLevel(_game);
 }
 
 void PuzzlePlayer::Lose()
 {
-    for (const auto cell : TrueCells()) {
-        if (IsInPlay())
-            Check(Beside(cell));
-    }
+    LoseLevel(_game);
 }
 
 }

@@ -23,7 +23,7 @@ Item {
         anchors.fill: parent
         visible: root.cell.icon !== Cell.None
         sourceSize: BoardStyle.markPixels
-        source: visible ? "image://art/board/" + root.mark : ""
+        source: root.mark !== "empty" ? "image://art/board/" + root.mark : ""
 
         NumberAnimation on scale { id: punch; running: false; from: 1.3; to: 1; duration: 150 }
     }

@@ -46,11 +46,11 @@ ScreenView {
 
         // The corner starts where the last band of blocks ends.
         readonly property real cornerX: (root.width - root.board.size.width) / 2 + root.board.grid.x
-                                        + root.board.entities * root.board.cellSize + Theme.space
+                                        + root.board.entities * root.board.cellSize + 20
 
-        x: root.controlsBelow ? (root.width - width) / 2 : root.width - width - 2 * root.edge
+        x: root.controlsBelow ? (root.width - width) / 2 : root.width - width - 1.5 * root.edge
         y: root.controlsBelow ? root.boardBottom + root.edge : root.boardBottom - height - root.edge
-        spacing: 36
+        spacing: switcher.visible ? 20 : 36
         transformOrigin: Item.BottomRight
         scale: root.controlsBelow || width === 0 ? 1 : Math.min(1, (x + width - cornerX) / width)
 
@@ -68,6 +68,8 @@ ScreenView {
             picture: "items/hint_reveal"
             text: Terms.text("hints/reveal_cell")
             on: root.panel.revealHint.on
+            Accessible.checkable: true
+            Accessible.checked: on
             onClicked: root.panel.revealHint.Toggle()
         }
     }

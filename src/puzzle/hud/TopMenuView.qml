@@ -37,7 +37,7 @@ Item {
 
     // The name and the mistakes share what the buttons leave: one above the other when both are there.
     Column {
-        readonly property real start: leading.width + Theme.spaceSmall
+        readonly property real start: leading.width + Theme.space
         readonly property real side: Math.max(start, trailing.width + Theme.spaceSmall)
         readonly property int alignment: root.level.centred ? Text.AlignHCenter : Text.AlignLeft
 

@@ -13,6 +13,8 @@ ScreenView {
     property real arrival: 0  ///< How far the last move, which brings the buttons, has got.
 
     interactable: panel.interactable
+    // The other modes have win screens of their own.
+    visible: panel.levelTerm !== ""
     onRevealedChanged: {
         entrance.start();
         confetti.burst();

@@ -21,9 +21,9 @@ Item {
     function litAreas() {
         const areas = Array.from(mask.BoardAreas(screen.board));
         if (mask.story)
-            areas.push(around(cluesView.storyItem, Theme.space, Theme.spaceSmall));
+            areas.push(around(cluesView.storyItem, Theme.space + Theme.spaceTiny, 30));
         if (mask.clues)
-            areas.push(around(cluesView.linesItem, Theme.space, Theme.spaceTiny));
+            areas.push(around(cluesView.linesItem, Theme.space + Theme.spaceTiny, Theme.spaceSmall));
         if (mask.switcher)
             areas.push(around(switcherView, 20, 20));
         return areas;
@@ -46,7 +46,8 @@ Item {
     }
 
     Card {
-        anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; bottomMargin: 24 + Display.bottomInset }
+        x: root.cluesView.x
+        y: root.cluesView.y + root.cluesView.height + 24
         width: root.cluesView.width
         height: 192
         color: Theme.brassLight
