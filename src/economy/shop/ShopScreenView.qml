@@ -6,6 +6,7 @@ ScreenView {
     id: root
 
     required property ShopScreen panel
+    readonly property bool stocked: Array.from(panel.items).some(item => item.shown)
 
     interactable: panel.interactable
 
@@ -36,7 +37,7 @@ ScreenView {
 
             Caption {
                 width: parent.width
-                text: Terms.text(shelf.height > 0 ? "shop/subtitle" : "shop/sold_out")
+                text: Terms.text(root.stocked ? "shop/subtitle" : "shop/sold_out")
                 color: Theme.paperSoft
                 horizontalAlignment: Text.AlignHCenter
             }
