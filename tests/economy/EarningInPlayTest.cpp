@@ -48,11 +48,14 @@ TEST_F(EarningInPlay, AHintForCoinsStaysPaid)
 TEST_F(EarningInPlay, ARevivedLevelGoesOnAfterARestart)
 {
     OpenLevel();
+    player.Check(player.TrueCells().back());
     player.Lose();
     game.WaitFor("second_chance/continue");
     game.Step(1.5);
     game.Tap("second_chance/continue");
     WatchVideo();
+    game.WaitUntilGone("second_chance/title");
+    game.Step(1);
     Restart();
     game.Tap("main_menu/continue");
     player.WaitForLevel();

@@ -44,6 +44,8 @@ Task<bool> LocalFirebaseClient::RefreshInstallationsToken()
 
 Task<bool> LocalFirebaseClient::Fetch()
 {
+    // No service answers at once, so what is read as the program starts sees the values of the start before.
+    co_await NextFrame();
     if (_options.RemoteConfigUrl.empty()) {
         _fetched = _options.RemoteConfigJson.empty() ? Values() : ParseValues(_options.RemoteConfigJson);
     } else if (_device.IsOnline()) {
