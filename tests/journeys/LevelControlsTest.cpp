@@ -1,6 +1,8 @@
 #include "journeys/LevelJourney.h"
 
+#include "contracts/IMainMediator.h"
 #include "data/saves/ICommonSaveData.h"
+#include "platform/LifeCycle.h"
 #include "platform/Localization.h"
 
 namespace journeys {
@@ -109,6 +111,35 @@ TEST_F(LevelControls, AFreeSkipWaitsForItsCountdown)
     Game.Tap("generic/skip");
     Game.WaitFor("win/next_level");
     EXPECT_FALSE(Ads.Video);
+}
+
+TEST_F(LevelControls, TheLastEasyLevelLeadsToTheFirstNormalOne)
+{
+    OpenLevel();
+    puzzle::GameState::level_override = 99;
+    Game.Get<contracts::IMainMediator>().RelaunchLevel("main");
+    Game.Step(1);
+    Player.Solve();
+    TapWhenSettled("win/next_level");
+    Player.WaitForLevel();
+
+    EXPECT_EQ(Player.LevelId(), "no0001");
+}
+
+TEST_F(LevelControls, BackTwiceOnThePauseMenuMinimisesOnlyWhenQuick)
+{
+    OpenLevel();
+    int minimised = 0;
+    const auto counting = Game.Get<platform::LifeCycle>().MinimizeRequested.Subscribe([&] { ++minimised; });
+    Game.Tap("game/pause");
+    Game.WaitFor("pause/resume");
+
+    Game.Back();
+    Game.Step(2.1);
+    Game.Back();
+    EXPECT_EQ(minimised, 0);
+    Game.Back();
+    EXPECT_EQ(minimised, 1);
 }
 
 TEST_F(LevelControls, RulesTickCluesButLeaveThePlayersTicksAndTheLastClue)

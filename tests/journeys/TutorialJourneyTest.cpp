@@ -1,5 +1,6 @@
 #include "journeys/LevelJourney.h"
 
+#include "contracts/IMainMediator.h"
 #include "data/levels/TutorialMap.h"
 #include "data/saves/ICommonSaveData.h"
 #include "platform/InputSwitch.h"
@@ -83,7 +84,38 @@ TEST_P(Tutorial, OnlyWhatAStepAsksForWorksAndARestartBeginsAfresh)
     EXPECT_TRUE(Game.Shows("Lesson 1 learned"));
 }
 
+TEST_P(Tutorial, ALessonLeftHalfwayDoesNotReachIntoTheNextLevel)
+{
+    const auto steps = Steps();
+    Follow(steps[0]);
+    ASSERT_FALSE(Game.Get<platform::InputSwitch>().IsOn());
+
+    Game.Get<contracts::IMainMediator>().GoToMainMenu();
+    support::PlayFromMenu(Game);
+    Game.Step(3);
+
+    Player.Solve();
+    EXPECT_EQ(Game.Events("tutorial_complete_step").size(), 1);
+}
+
+class FreeMarkingTutorial : public Tutorial {};
+
+TEST_P(FreeMarkingTutorial, APlayerWhoStopsAtTheCrossIsToldToTapAgain)
+{
+    const auto steps = Steps();
+    for (int step = 0; step < 3; ++step)
+        Follow(steps[step]);
+    Game.WaitFor("tutorials/basics/check");
+    Game.Tap(Player.CellName({1, 0}));
+
+    Game.Step(1.5);
+    EXPECT_TRUE(Game.Shows("tutorials/basics/check"));
+    Game.Step(1);
+    EXPECT_TRUE(Game.Shows("tutorials/basics/step_3/special"));
+}
+
 INSTANTIATE_TEST_SUITE_P(, Tutorial, testing::Bool(), RulesName);
+INSTANTIATE_TEST_SUITE_P(, FreeMarkingTutorial, testing::Values(false), RulesName);
 
 }
 }

@@ -36,7 +36,7 @@ Card {
             x: Theme.space
             width: parent.width - 2 * x
             topPadding: 20
-            bottomPadding: Theme.spaceSmall
+            bottomPadding: 12
             spacing: Theme.spaceTiny
 
             StoryText {
@@ -51,7 +51,7 @@ Card {
                 lineHeight: 1
             }
 
-            Divider { width: parent.width; ornament: true }
+            Divider { width: parent.width; height: 24 }
 
             Column {
                 id: lines

@@ -31,7 +31,7 @@ ScreenView {
     BoardView {
         id: boardView
 
-        readonly property real leastForClues: root.board.tutorial ? 620 : 520
+        readonly property real leastForClues: root.panel.bannerBelow > 0 ? 500 : 630
 
         x: 12
         y: header.y + header.height + Theme.spaceTiny

@@ -23,7 +23,7 @@ Item {
         if (mask.story)
             areas.push(around(cluesView.storyItem, Theme.space + Theme.spaceTiny, 30));
         if (mask.clues)
-            areas.push(around(cluesView.linesItem, Theme.space + Theme.spaceTiny, Theme.spaceSmall));
+            areas.push(around(cluesView.linesItem, Theme.space + Theme.spaceTiny, 20));
         if (mask.switcher)
             areas.push(around(switcherView, 20, 20));
         return areas;
