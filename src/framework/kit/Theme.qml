@@ -31,6 +31,8 @@ QtObject {
     readonly property color welcome: "#4CD964"  // The game's name on the consent dialog.
     readonly property color mistakesFound: "#DE2626"
     readonly property color mistakesNone: "#219000"
+    readonly property color blockBoard: "#12242B"
+    readonly property color moreKeys: "#4D54D8"
     readonly property color shadow: "#0C1A1F"
     readonly property color scrim: "#BF0C1A1F"
 
