@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/BlockPuzzleEvents.h"
 #include "contracts/Enums.h"
 #include "framework/stage/Stage.h"
 #include "framework/stage/ViewModel.h"
@@ -37,7 +38,7 @@ class BlockPuzzleGameHandler : public framework::ViewModel {
     Q_PROPERTY(bool bannerAtTop MEMBER _bannerAtTop NOTIFY changed)
 
 public:
-    static inline platform::Event<> OnStopGame;
+    static constexpr auto& OnStopGame = contracts::BlockPuzzleEvents::OnStopGame;
 
     BlockPuzzleGameHandler(Board& board, Roster& roster, TurnProcessor& turns, Tutorial& tutorial,
                            Scoreboard& scoreboard, PauseDialog& pauseDialog, ResultScreen& resultScreen,
