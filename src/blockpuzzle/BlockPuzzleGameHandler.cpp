@@ -128,7 +128,7 @@ bool BlockPuzzleGameHandler::OnBackKey()
 {
     if (IsOpenedPauseDialog())
         ClosePauseDialog();
-    else
+    else if (!_resultScreen.IsOfferingExtra())
         GoToMainMenu(0);
     return true;
 }

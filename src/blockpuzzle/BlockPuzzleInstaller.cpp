@@ -2,6 +2,7 @@
 
 #include "blockpuzzle/chapters/ChaptersInstaller.h"
 #include "blockpuzzle/game/BlockPuzzleConfig.h"
+#include "blockpuzzle/game/BlockPuzzleConfigurator.h"
 #include "blockpuzzle/game/ShapePatternProvider.h"
 #include "blockpuzzle/persistence/BlockPuzzleAttempt.h"
 #include "blockpuzzle/persistence/BlockPuzzleUserData.h"
@@ -28,6 +29,7 @@ void InstallBlockPuzzle(platform::Container& container)
     container.Bind<BlockPuzzleConfig>();
     container.Bind<ShapePatternPack>();
     container.Bind<ShapePatternProvider>();
+    container.Bind<BlockPuzzleConfigurator>();
     container.Bind<BlockPuzzleUserData>().As<contracts::IBlockPuzzleUserData>().Eager();
     container.Bind<BlockPuzzleAttempt>().Eager();
     container.Bind<AnalyticsWrapper>();

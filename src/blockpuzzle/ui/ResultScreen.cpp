@@ -80,7 +80,7 @@ void ResultScreen::Present(const AttemptResult& result, bool isBest)
     _keysGained = ToCount(result.EarnedKeys);
     _preview = ToDataUrl(_board.TakeLevelSnapshot());
     _offersNewChapter = CanOpenNewChapter();
-    _showsCoins = _coins->IsShopEnabled();
+    _offeringExtra = false;
     _coins->UpdateState();
     OfferExtraReward();
     Q_EMIT changed();
@@ -103,7 +103,7 @@ void ResultScreen::OfferExtraReward()
     const int keys = ToCount(std::ceil(pack.KeyMultiplier * static_cast<float>(_keysGained)));
     if (keys == 0 && !(pack.Coins > 0 && _coins->IsShopEnabled()))
         return;
-    _showsCoins = false;
+    _offeringExtra = true;
     _mediator->ShowCollectExtraPopup(
         {keys, pack.Coins, _scope.Guard([this](int granted) { AddKeysToReward(granted); })});
 }
@@ -112,7 +112,7 @@ void ResultScreen::AddKeysToReward(int keys)
 {
     _keysGained = ToCount(static_cast<double>(_keysGained) + keys);
     _offersNewChapter = CanOpenNewChapter();
-    _showsCoins = _coins->IsShopEnabled();
+    _offeringExtra = false;
     Q_EMIT changed();
 }
 

@@ -37,7 +37,7 @@ class ResultScreen : public Dialog {
     Q_PROPERTY(int keysGained MEMBER _keysGained NOTIFY changed)
     Q_PROPERTY(QUrl preview MEMBER _preview NOTIFY changed)
     Q_PROPERTY(bool offersNewChapter MEMBER _offersNewChapter NOTIFY changed)
-    Q_PROPERTY(bool showsCoins MEMBER _showsCoins NOTIFY changed)
+    Q_PROPERTY(bool showsCoins READ ShowsCoins NOTIFY changed)
     Q_PROPERTY(economy::ShopCoinsCounter* coins READ Coins CONSTANT)
 
 public:
@@ -48,12 +48,16 @@ public:
                  platform::Lazy<contracts::IAds> ads, platform::Lazy<contracts::IAdManager> adManager,
                  platform::Lazy<contracts::IAnalyticsManager> analytics);
 
+    /// The popup with the extra reward lies over it.
+    bool IsOfferingExtra() const { return _offeringExtra; }
+
     Q_INVOKABLE void GoToMainMenu();
     Q_INVOKABLE void GetMoreKeys();
     Q_INVOKABLE void GotoShop();
 
 private:
     economy::ShopCoinsCounter* Coins() const { return _coins.get(); }
+    bool ShowsCoins() const { return _coins->IsShopEnabled() && !_offeringExtra; }
     void Present(const AttemptResult& result, bool isBest);
     bool CanOpenNewChapter() const;
     void OfferExtraReward();
@@ -77,7 +81,7 @@ private:
     int _keysGained = 0;
     QUrl _preview;
     bool _offersNewChapter = false;
-    bool _showsCoins = false;
+    bool _offeringExtra = false;
     platform::Scope _scope;
 };
 
