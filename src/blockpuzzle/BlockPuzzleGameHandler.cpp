@@ -26,9 +26,20 @@ BlockPuzzleGameHandler::BlockPuzzleGameHandler(Board& board, Roster& roster, Tur
                                                BlockPuzzleAttempt& attempt, AnalyticsWrapper& analytics, Stage& stage,
                                                BackKey& backKey, Lazy<IAdManager> adManager,
                                                Lazy<IMainMediator> mediator)
-    : _board(board), _roster(roster), _turns(turns), _tutorial(tutorial), _scoreboard(scoreboard),
-      _pauseDialog(pauseDialog), _resultScreen(resultScreen), _userData(userData), _attempt(attempt),
-      _analytics(analytics), _stage(stage), _backKey(backKey), _adManager(adManager), _mediator(mediator)
+    : _board(board),
+      _roster(roster),
+      _turns(turns),
+      _tutorial(tutorial),
+      _scoreboard(scoreboard),
+      _pauseDialog(pauseDialog),
+      _resultScreen(resultScreen),
+      _userData(userData),
+      _attempt(attempt),
+      _analytics(analytics),
+      _stage(stage),
+      _backKey(backKey),
+      _adManager(adManager),
+      _mediator(mediator)
 {}
 
 bool BlockPuzzleGameHandler::IsExistsSavedGame() const

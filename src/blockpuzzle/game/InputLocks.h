@@ -4,7 +4,8 @@
 
 namespace blockpuzzle {
 
-/// Keeps input off while anyone holds a lock. A turn and a tutorial's pause overlap, and either may be cancelled or fail.
+/// Keeps input off while anyone holds a lock. A turn and a tutorial's pause overlap, and either may be cancelled or
+/// fail.
 class InputLocks {
 public:
     class [[nodiscard]] Lock {

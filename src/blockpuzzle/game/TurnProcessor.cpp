@@ -16,8 +16,15 @@ using namespace platform;
 TurnProcessor::TurnProcessor(const BlockPuzzleConfig& config, Roster& roster, Board& board,
                              BlockPuzzleUserData& userData, BlockPuzzleAttempt& attempt, AnalyticsWrapper& analytics,
                              InputLocks& input, Lazy<contracts::IAdManager> adManager)
-    : _config(config), _roster(roster), _board(board), _userData(userData), _attempt(attempt), _analytics(analytics),
-      _input(input), _adManager(adManager), _scoreCalculator(config)
+    : _config(config),
+      _roster(roster),
+      _board(board),
+      _userData(userData),
+      _attempt(attempt),
+      _analytics(analytics),
+      _input(input),
+      _adManager(adManager),
+      _scoreCalculator(config)
 {
     _scope.Listen(Shape::Released, [this](Shape& shape) { _turn.Run(RunTurn(&shape)); });
     _scope.Listen(Tutorial::Started, [this] { _inTutorial = true; });

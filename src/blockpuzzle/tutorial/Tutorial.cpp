@@ -14,7 +14,12 @@ using namespace platform;
 
 Tutorial::Tutorial(Board& board, Roster& roster, BlockPuzzleUserData& userData, BlockPuzzleAttempt& attempt,
                    const BlockPuzzleConfig& config, AnalyticsWrapper& analytics, InputLocks& input)
-    : _board(board), _roster(roster), _userData(userData), _attempt(attempt), _config(config), _analytics(analytics),
+    : _board(board),
+      _roster(roster),
+      _userData(userData),
+      _attempt(attempt),
+      _config(config),
+      _analytics(analytics),
       _input(input)
 {}
 

@@ -42,9 +42,18 @@ ResultScreen::ResultScreen(Lazy<BlockPuzzleGameHandler> gameHandler, const Board
                            economy::IBlockPuzzleLevelUpRewardParams& rewardParams, framework::AudioManager& audio,
                            std::unique_ptr<economy::ShopCoinsCounter> coins, Lazy<IMainMediator> mediator,
                            Lazy<IAds> ads, Lazy<IAdManager> adManager, Lazy<IAnalyticsManager> analytics)
-    : Dialog(FadeSeconds), _gameHandler(gameHandler), _board(board), _userData(userData),
-      _commonSaveData(commonSaveData), _rewardParams(rewardParams), _audio(audio), _coins(std::move(coins)),
-      _mediator(mediator), _ads(ads), _adManager(adManager), _analytics(analytics)
+    : Dialog(FadeSeconds),
+      _gameHandler(gameHandler),
+      _board(board),
+      _userData(userData),
+      _commonSaveData(commonSaveData),
+      _rewardParams(rewardParams),
+      _audio(audio),
+      _coins(std::move(coins)),
+      _mediator(mediator),
+      _ads(ads),
+      _adManager(adManager),
+      _analytics(analytics)
 {
     _scope.Listen(TurnProcessor::AttemptFinishedWithBestScore,
                   [this](const AttemptResult& result) { Present(result, true); });

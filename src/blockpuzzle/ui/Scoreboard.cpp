@@ -85,9 +85,9 @@ void Scoreboard::OnScoresChanged(std::uint64_t score)
 
 void Scoreboard::CountScore(std::uint64_t previous)
 {
-    const double seconds = _score < previous
-                               ? LongestCountSeconds
-                               : std::min(static_cast<double>(_score - previous) * SecondsPerPoint, LongestCountSeconds);
+    const double seconds =
+        _score < previous ? LongestCountSeconds
+                          : std::min(static_cast<double>(_score - previous) * SecondsPerPoint, LongestCountSeconds);
     _counting.Run(Tween(_presentedScore, static_cast<double>(_score), seconds, Ease::InCubic, [this](double value) {
         _presentedScore = value;
         Q_EMIT counted();

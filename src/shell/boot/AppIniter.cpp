@@ -1,5 +1,6 @@
 #include "shell/boot/AppIniter.h"
 
+#include "blockpuzzle/game/BlockPuzzleConfigurator.h"
 #include "contracts/IAdManager.h"
 #include "contracts/IAnalyticsManager.h"
 #include "contracts/IInterstitialsParams.h"
@@ -95,6 +96,7 @@ void AppIniter::ApplyConfiguration()
         [this] { The<economy::ILevelUpRewardParams>().Load(_config.LevelUpRewardAndroid()); },
         [this] { The<economy::IBlockPuzzleLevelUpRewardParams>().Load(_config.LevelUpRewardBlockPuzzleAndroid()); },
         [this] { The<IInterstitialsParams>().Load(_config.InterstitialsAndroid()); },
+        [this] { The<blockpuzzle::BlockPuzzleConfigurator>().Apply(); },
     };
     for (const auto& row : rows)
         Guarded(row);

@@ -1,5 +1,6 @@
 #include "shell/flow/LevelJump.h"
 
+#include "blockpuzzle/BlockPuzzleGameHandler.h"
 #include "data/saves/ICommonSaveData.h"
 #include "puzzle/session/GameState.h"
 
@@ -13,6 +14,7 @@ void LevelJump::To(contracts::LevelLocation level)
     _common.SetSelectedLevelIndex(level.Index);
     puzzle::GameState::level_override = level.Index;
 
+    _blockPuzzle.StopGame();
     _mediator.DisposeLevel();
     _mediator.ClosePauseScreen();
     _mediator.CloseSettings();

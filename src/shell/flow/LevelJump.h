@@ -6,12 +6,18 @@ namespace data {
 class ICommonSaveData;
 }
 
+namespace blockpuzzle {
+class BlockPuzzleGameHandler;
+}
+
 namespace shell {
 
 /// Starts a chosen level from the settings, whatever is being played beneath them.
 class LevelJump {
 public:
-    LevelJump(contracts::IMainMediator& mediator, data::ICommonSaveData& common) : _mediator(mediator), _common(common)
+    LevelJump(contracts::IMainMediator& mediator, data::ICommonSaveData& common,
+              blockpuzzle::BlockPuzzleGameHandler& blockPuzzle)
+        : _mediator(mediator), _common(common), _blockPuzzle(blockPuzzle)
     {}
 
     void To(contracts::LevelLocation level);
@@ -19,6 +25,7 @@ public:
 private:
     contracts::IMainMediator& _mediator;
     data::ICommonSaveData& _common;
+    blockpuzzle::BlockPuzzleGameHandler& _blockPuzzle;
 };
 
 }

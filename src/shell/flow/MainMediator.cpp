@@ -1,5 +1,6 @@
 #include "shell/flow/MainMediator.h"
 
+#include "blockpuzzle/BlockPuzzleGameHandler.h"
 #include "economy/rewards/LevelUpRewardWinScreen.h"
 #include "framework/panels/UIManager.h"
 #include "puzzle/hud/GameScreen.h"
@@ -39,7 +40,7 @@ bool MainMediator::IsInActiveGameplay() const
 
 bool MainMediator::IsInActiveGameplayBlockPuzzle() const
 {
-    return false;
+    return _blockPuzzle->GameActive();
 }
 
 bool MainMediator::IsActiveWinScreen() const

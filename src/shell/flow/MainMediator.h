@@ -11,11 +11,17 @@ namespace puzzle {
 class GameState;
 }
 
+namespace blockpuzzle {
+class BlockPuzzleGameHandler;
+}
+
 namespace shell {
 
 class MainMediator final : public contracts::IMainMediator {
 public:
-    MainMediator(framework::UIManager& ui, platform::Lazy<puzzle::GameState> gameState) : _ui(ui), _gameState(gameState)
+    MainMediator(framework::UIManager& ui, platform::Lazy<puzzle::GameState> gameState,
+                 platform::Lazy<blockpuzzle::BlockPuzzleGameHandler> blockPuzzle)
+        : _ui(ui), _gameState(gameState), _blockPuzzle(blockPuzzle)
     {}
 
     bool IsInGameplay() const override;
@@ -83,6 +89,7 @@ public:
 private:
     framework::UIManager& _ui;
     platform::Lazy<puzzle::GameState> _gameState;
+    platform::Lazy<blockpuzzle::BlockPuzzleGameHandler> _blockPuzzle;
 };
 
 }

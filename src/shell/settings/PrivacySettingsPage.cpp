@@ -1,5 +1,6 @@
 #include "shell/settings/PrivacySettingsPage.h"
 
+#include "blockpuzzle/BlockPuzzleGameHandler.h"
 #include "data/saves/ISaveService.h"
 #include "framework/stage/ScreenNavigationService.h"
 #include "platform/Log.h"
@@ -13,8 +14,15 @@ PrivacySettingsPage::PrivacySettingsPage(SettingsMenu& menu, contracts::IMainMed
                                          data::ISaveService& saves, services::GdprRoot& consent,
                                          framework::ScreenNavigationService& navigation,
                                          const platform::IAdvertisingIdClient& advertisingId,
-                                         platform::AnalyticsJournal& journal)
-    : _menu(menu), _mediator(mediator), _saves(saves), _consent(consent), _navigation(navigation), _journal(journal)
+                                         platform::AnalyticsJournal& journal,
+                                         blockpuzzle::BlockPuzzleGameHandler& blockPuzzle)
+    : _menu(menu),
+      _mediator(mediator),
+      _saves(saves),
+      _consent(consent),
+      _navigation(navigation),
+      _journal(journal),
+      _blockPuzzle(blockPuzzle)
 {
     bool limited = false;
     platform::Guarded([&] { limited = advertisingId.IsLimitAdTrackingEnabled(); });
@@ -36,6 +44,7 @@ void PrivacySettingsPage::DeleteData()
 {
     // A level left running would go on writing into the new document.
     _mediator.DisposeLevel();
+    _blockPuzzle.ClearSaveData();
     _saves.Clear();
     _journal.Erase();
     _menu.ShowDialog(SettingsMenu::DataDeleted);

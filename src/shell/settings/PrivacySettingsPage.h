@@ -20,6 +20,10 @@ namespace services {
 class GdprRoot;
 }
 
+namespace blockpuzzle {
+class BlockPuzzleGameHandler;
+}
+
 namespace shell {
 
 /// The privacy page with its advertising page, and the deletion of the player's data.
@@ -33,7 +37,8 @@ class PrivacySettingsPage : public framework::ViewModel {
 public:
     PrivacySettingsPage(SettingsMenu& menu, contracts::IMainMediator& mediator, data::ISaveService& saves,
                         services::GdprRoot& consent, framework::ScreenNavigationService& navigation,
-                        const platform::IAdvertisingIdClient& advertisingId, platform::AnalyticsJournal& journal);
+                        const platform::IAdvertisingIdClient& advertisingId, platform::AnalyticsJournal& journal,
+                        blockpuzzle::BlockPuzzleGameHandler& blockPuzzle);
 
     bool ConsentSettingsShown() const;
 
@@ -49,6 +54,7 @@ private:
     services::GdprRoot& _consent;
     framework::ScreenNavigationService& _navigation;
     platform::AnalyticsJournal& _journal;
+    blockpuzzle::BlockPuzzleGameHandler& _blockPuzzle;
     QString _personalizationTerm;
 };
 
