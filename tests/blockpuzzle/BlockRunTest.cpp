@@ -185,7 +185,7 @@ TEST_F(BlockRun, TheExtraRewardIsRoundedUpAndJoinsTheRunsKeys)
     game.Step(1);
     game.Back();
     ASSERT_TRUE(Handler().GameActive());
-    game.Tap("COLLECT");
+    game.Tap("level_up/collect");
     game.Tap("advert/back_to_game");
     game.WaitFor("blocks/result/more_keys");
     EXPECT_EQ(Record().Keys(), 5u);

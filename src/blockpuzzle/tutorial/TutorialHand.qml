@@ -38,8 +38,7 @@ Item {
 
         loops: Animation.Infinite
 
-        PropertyAction { target: root; properties: "way,opacity"; value: 0 }
-        PauseAnimation { duration: 750 }
+        NumberAnimation { target: root; properties: "way,opacity"; from: 0; to: 0; duration: 750 }
         NumberAnimation { target: root; property: "opacity"; from: 0; to: 1; duration: 250 }
         NumberAnimation { target: root; property: "way"; from: 0; to: 1; duration: 1250; easing.type: Easing.InOutQuad }
         NumberAnimation { target: root; property: "opacity"; from: 1; to: 0; duration: 250 }
