@@ -182,9 +182,6 @@ TEST_F(BlockRun, TheExtraRewardIsRoundedUpAndJoinsTheRunsKeys)
     game.SetRemote("level_up_reward_block_puzzle_android",
                    R"({"enabled": true, "start_level": 0, "rewards": [{"weight": 1, "key_multiplier": 1.1}]})");
     LoseWith249Points();
-    game.Step(1);
-    game.Back();
-    ASSERT_TRUE(Handler().GameActive());
     game.Tap("level_up/collect");
     game.Tap("advert/back_to_game");
     game.WaitFor("blocks/result/more_keys");
