@@ -107,8 +107,7 @@ void InstallShell(Container& container)
     InstallPrompts(container);
     RegisterPanels(container.Resolve<UIPanels>());
     // Stands in for the screens that are not built yet.
-    for (const auto* id : {"CasesScreen", "CasesWinScreen", "CasesInfoPopup", "DetectiveStoriesScreen",
-                           "DetectiveStoriesWinScreen", "EventInfoPopup", "EventFinishedPopup"})
+    for (const auto* id : {"CasesScreen", "CasesWinScreen", "CasesInfoPopup"})
         container.Resolve<UIPanels>().Add(id, container.Resolve<UIPanels>().Find("Dialog"));
     if (container.Resolve<Device>().IsDevelopmentBuild()) {
         container.Bind<DeveloperConsole>();

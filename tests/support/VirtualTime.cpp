@@ -9,7 +9,11 @@ namespace support {
 
 class VirtualTime::Animations final : public QAnimationDriver {
 public:
-    explicit Animations(const Clock& clock) : _clock(clock) { install(); }
+    explicit Animations(const Clock& clock) : _clock(clock)
+    {
+        install();
+        _heartbeat.start();
+    }
 
     qint64 elapsed() const override { return std::llround((_clock.Elapsed() - _started) * 1000); }
 
@@ -20,8 +24,15 @@ private:
         QAnimationDriver::start();
     }
 
+    /// While only pauses are running, Qt would leave this driver and wait them out in real time.
+    struct Heartbeat final : QAbstractAnimation {
+        int duration() const override { return -1; }
+        void updateCurrentTime(int) override {}
+    };
+
     const Clock& _clock;
     double _started = 0;
+    Heartbeat _heartbeat;
 };
 
 VirtualTime::VirtualTime() : _animations(std::make_unique<Animations>(*this)) {}

@@ -33,6 +33,10 @@ QtObject {
     readonly property color mistakesNone: "#219000"
     readonly property color blockBoard: "#12242B"
     readonly property color moreKeys: "#4D54D8"
+    readonly property color eventRunning: "#F5E9C1"  // The time badge of a story event.
+    readonly property color eventOver: "#F2A8A8"
+    readonly property color dayEnabled: "#000000"  // The numbers of the calendar.
+    readonly property color dayDisabled: "#999999"
     readonly property color shadow: "#0C1A1F"
     readonly property color scrim: "#BF0C1A1F"
 

@@ -9,6 +9,8 @@
 #include "platform/Localization.h"
 #include "platform/Log.h"
 
+#include <QStringList>
+
 #include <cmath>
 #include <filesystem>
 
@@ -262,14 +264,27 @@ bool DetectiveStoriesParams::IsRestTimeLessThanHour() const
 QString DetectiveStoriesParams::GetTextRestTime() const
 {
     const auto rest = std::max(CurrentEventFinishDate() - _clock.Now(), TimeSpan());
-    const auto amount = [this](int number, const std::string& unit) -> QString {
-        return QString::number(number) + _localization.Text("generic/abbreviation/" + unit);
-    };
     if (rest.Days() > 0)
-        return amount(rest.Days(), "day") + ", " + amount(rest.Hours(), "hour");
+        return Amount(rest.Days(), "day") + ", " + Amount(rest.Hours(), "hour");
     if (rest.Hours() > 0)
-        return amount(rest.Hours(), "hour") + ", " + amount(rest.Minutes(), "minute");
-    return amount(rest.Minutes(), "minute") + ", " + amount(rest.Seconds(), "second");
+        return Amount(rest.Hours(), "hour") + ", " + Amount(rest.Minutes(), "minute");
+    return Amount(rest.Minutes(), "minute") + ", " + Amount(rest.Seconds(), "second");
+}
+
+QString DetectiveStoriesParams::GetTextExtension() const
+{
+    const int hours = _current ? _current->prolongation_duration : 0;
+    QStringList parts;
+    if (hours >= 24)
+        parts << Amount(hours / 24, "day");
+    if (hours % 24 > 0)
+        parts << Amount(hours % 24, "hour");
+    return parts.join(' ');
+}
+
+QString DetectiveStoriesParams::Amount(int number, const std::string& unit) const
+{
+    return QString::number(number) + _localization.Text("generic/abbreviation/" + unit);
 }
 
 int DetectiveStoriesParams::GetCompletedLevels() const

@@ -81,6 +81,8 @@ public:
     platform::DateTime CurrentEventFinishDate() const;
     bool IsRestTimeLessThanHour() const;
     QString GetTextRestTime() const;
+    /// How long one extension lasts.
+    QString GetTextExtension() const;
 
     // Pictures and levels
     int GetPictureCount() const { return _current ? _current->PictureCount() : 0; }
@@ -118,6 +120,7 @@ private:
     /// The end of the stored phase.
     platform::DateTime Deadline() const;
     void ClearAndMoveOn();
+    QString Amount(int number, const std::string& unit) const;
     void RequirePicture(int picture) const;
 
     template <class T>

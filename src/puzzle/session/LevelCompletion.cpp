@@ -2,8 +2,8 @@
 
 #include "contracts/CompletedCaseLevel.h"
 #include "contracts/ICasesParams.h"
+#include "contracts/IDetectiveStoriesParams.h"
 #include "contracts/IGameState.h"
-#include "contracts/IStoryEventProgress.h"
 #include "data/saves/ICasesSaveData.h"
 #include "data/saves/IDetectiveSaveData.h"
 #include "puzzle/session/SessionServices.h"
@@ -78,13 +78,16 @@ void LevelCompletion::CompleteCaseLevel()
 
 void LevelCompletion::CompleteStoryLevel(int index)
 {
+    const auto eventId = _stories->CurrentEventId();
+    if (!eventId)
+        return;
     const int earlierLevels = _stories->GetCountLevelsInPrevEvents();
     const int picture = _stories->GetCurrentPictureIndex();
-    _stories->SetLastCompletedLevelPictureIndex(picture);
-    _storiesSave->StoreData(_stories->CurrentEventId(), index - earlierLevels + 1);
+    _stories->LastCompletedLevelPictureIndex = picture;
+    _storiesSave->StoreData(*eventId, index - earlierLevels + 1);
     if (_stories->GetOpenedLevelsForPicture(picture) >= _stories->GetLevelsInPicture(picture)) {
-        const auto reward = _stories->GetPictureReward(picture);
-        _services.Hints->GrantHints(reward.Booster, reward.Amount, false);
+        const auto reward = _stories->GetReward(picture);
+        _services.Hints->GrantHints(reward.Type, reward.Amount, false);
     }
 }
 

@@ -5,7 +5,7 @@
 
 namespace contracts {
 class ICasesParams;
-class IStoryEventProgress;
+class IDetectiveStoriesProgress;
 }
 
 namespace data {
@@ -22,7 +22,7 @@ class LevelCompletion {
 public:
     LevelCompletion(SessionServices& services, platform::Lazy<contracts::ICasesParams> cases,
                     platform::Lazy<data::ICasesSaveData> casesSave,
-                    platform::Lazy<contracts::IStoryEventProgress> stories,
+                    platform::Lazy<contracts::IDetectiveStoriesProgress> stories,
                     platform::Lazy<data::IDetectiveSaveData> storiesSave)
         : _services(services), _cases(cases), _casesSave(casesSave), _stories(stories), _storiesSave(storiesSave)
     {}
@@ -40,7 +40,7 @@ private:
     SessionServices& _services;
     platform::Lazy<contracts::ICasesParams> _cases;
     platform::Lazy<data::ICasesSaveData> _casesSave;
-    platform::Lazy<contracts::IStoryEventProgress> _stories;
+    platform::Lazy<contracts::IDetectiveStoriesProgress> _stories;
     platform::Lazy<data::IDetectiveSaveData> _storiesSave;
 };
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Pondrel.Framework
 import Pondrel.Economy
+import Pondrel.Modes
 import Pondrel.Shell
 
 Item {
@@ -46,6 +47,10 @@ Item {
             Layout.fillHeight: true
             name: "shell/desk_still_life"
         }
+
+        DailyTile { tile: root.menu.events.dailyTile; onPlayClicked: root.menu.events.TryPlayDailyChallenges() }
+
+        StoryEventCard { card: root.menu.events.storyCard; onPlayClicked: root.menu.events.GotoSceneDetectiveStories() }
 
         PlayButtons { section: root.menu.playButtons }
     }

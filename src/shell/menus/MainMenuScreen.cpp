@@ -36,6 +36,7 @@ platform::Routine MainMenuScreen::ShowWhenLoaded(bool showInstant)
     UIPanel::ShowPanel(showInstant);
     WhileShown().Listen(contracts::BackButton::PressedEvent, [this] { UpdateState(); });
 
+    _events->Init();
     ShowFirstPopups();
     UpdateState();
     Set(_ready, true);
@@ -51,6 +52,7 @@ bool MainMenuScreen::AreModesLoaded() const
 void MainMenuScreen::UpdateState()
 {
     _difficulties->UpdateState();
+    _events->UpdateState();
     _playButtons->UpdateState();
     _bottomMenu->UpdateState();
     _coins->UpdateState();
