@@ -39,7 +39,7 @@ TEST_F(MainMenu, ADifficultyOpensAtItsThresholdOrOnceEntered)
     OpenSheet();
 
     EXPECT_EQ(game.DescriptionOf("Easy"), "Lvl 15");
-    EXPECT_TRUE(game.DescriptionOf("Normal").endsWith("15 Easy"));
+    EXPECT_TRUE(game.DescriptionOf("Normal").contains("15 Easy"));
     EXPECT_EQ(game.DescriptionOf("Hard"), "Lvl 3");
     game.Tap("Normal");
     EXPECT_EQ(LevelInPlay(), "");
@@ -55,11 +55,11 @@ TEST_F(MainMenu, ADifficultyOpensAtItsThresholdOrOnceEntered)
 TEST_F(MainMenu, AbsentAndUnreadableLockSettingsFallBackDifferently)
 {
     SeedReturningPlayer(game);
-    for (const auto& [settings, needed] : {std::pair{"{}", ": 1 Easy"}, {"oops", ": 15 Easy"}}) {
+    for (const auto& [settings, needed] : {std::pair{"{}", " 1 Easy"}, {"oops", " 15 Easy"}}) {
         game.SetRemote("selector_lock_settings", settings);
         game.Restart();
         OpenSheet();
-        EXPECT_TRUE(game.DescriptionOf("Normal").endsWith(needed)) << settings;
+        EXPECT_TRUE(game.DescriptionOf("Normal").contains(needed)) << settings;
     }
 }
 

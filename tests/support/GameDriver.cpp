@@ -28,7 +28,7 @@ QString AccessibleText(QQuickItem& item, QAccessible::Text kind)
 bool IsLabel(QQuickItem& item)
 {
     const auto* accessible = QAccessible::queryAccessibleInterface(&item);
-    return accessible && accessible->role() == QAccessible::StaticText;
+    return accessible && (accessible->role() == QAccessible::StaticText || accessible->role() == QAccessible::Heading);
 }
 
 void CollectVisible(QQuickItem& item, std::vector<QQuickItem*>& items)
