@@ -188,6 +188,18 @@ QStringList GameDriver::VisibleNames()
     return names;
 }
 
+std::vector<QQuickItem*> GameDriver::Controls()
+{
+    auto items = VisibleItems();
+    std::erase_if(items, [this](QQuickItem* item) {
+        auto* accessible = QAccessible::queryAccessibleInterface(item);
+        const auto* actions = accessible ? accessible->actionInterface() : nullptr;
+        return !actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()) ||
+               !Get<framework::Stage>().GetDisplay().takesInput(item);
+    });
+    return items;
+}
+
 QPointF GameDriver::CentreOf(const QQuickItem& item)
 {
     return item.mapToItem(&Get<framework::Stage>().Canvas(), {item.width() / 2, item.height() / 2});

@@ -75,6 +75,8 @@ public:
     QString DescriptionOf(const QString& name);
     /// The names of everything visible, from the bottom up.
     QStringList VisibleNames();
+    /// Every control that a finger could press now.
+    std::vector<QQuickItem*> Controls();
     /// In canvas units, as all positions here are.
     QPointF CentreOf(const QQuickItem& item);
 
