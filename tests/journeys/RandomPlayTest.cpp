@@ -35,7 +35,8 @@ protected:
         if (const std::string edition = GetParam().Edition; !edition.empty())
             game.Options.RemoteConfigJson = platform::assets::ReadText("config/" + edition + ".json");
         game.SetService("adverts/banner_unit_id", "banner");
-        support::StartAtMenu(game, {{"Map Progress", {{"Easy", 6}}}});
+        support::SeedReturningPlayer(game, {{"Map Progress", {{"Easy", 6}}}});
+        game.Start();
     }
 
     void Act()
