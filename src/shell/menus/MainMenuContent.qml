@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pondrel.Framework
+import Pondrel.BlockPuzzle
 import Pondrel.Economy
 import Pondrel.Modes
 import Pondrel.Shell
@@ -33,6 +34,8 @@ Item {
     }
 
     ColumnLayout {
+        id: column
+
         anchors.top: header.bottom
         anchors.bottom: tabs.top
         anchors.bottomMargin: Theme.spaceLarge
@@ -42,17 +45,25 @@ Item {
 
         GameTitle { Layout.alignment: Qt.AlignCenter }
 
-        Picture {
+        Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            name: "shell/desk_still_life"
+
+            Picture { anchors.fill: parent; visible: height > 300; name: "shell/desk_still_life" }
         }
 
         DailyTile { tile: root.menu.events.dailyTile; onPlayClicked: root.menu.events.TryPlayDailyChallenges() }
 
         StoryEventCard { card: root.menu.events.storyCard; onPlayClicked: root.menu.events.GotoSceneDetectiveStories() }
 
-        PlayButtons { section: root.menu.playButtons }
+        PlayButtons { visible: !root.menu.chapters.enabled; section: root.menu.playButtons }
+
+        Item {
+            id: chaptersPlace
+
+            Layout.preferredHeight: root.menu.chapters.playOffered ? 800 : 616
+            visible: root.menu.chapters.enabled
+        }
     }
 
     BottomMenuView {
@@ -66,4 +77,14 @@ Item {
     DifficultySheet { menu: root.menu.difficulties }
 
     InputBlocker { visible: root.menu.blocked }
+
+    // Above the blocker, so that what its hand points at can be pressed.
+    ChapterSection {
+        y: column.y + chaptersPlace.y
+        width: parent.width
+        height: chaptersPlace.height
+        visible: chaptersPlace.visible
+        section: root.menu.chapters
+        blocked: root.menu.blocked
+    }
 }

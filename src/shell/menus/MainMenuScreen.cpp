@@ -19,7 +19,8 @@ MainMenuScreen::MainMenuScreen(platform::Container& container, contracts::IMainM
       _playButtons(container.Create<MainMenuPlayButtonSection>(*_difficulties)),
       _events(container.Create<EventsSelectionMenu>()),
       _bottomMenu(container.Create<BottomMenu>()),
-      _coins(container.Create<economy::ShopCoinsCounter>())
+      _coins(container.Create<economy::ShopCoinsCounter>()),
+      _chapters(container.Create<blockpuzzle::BlockPuzzleSelectionMenu>())
 {
     common.SetGameCustomMode(contracts::GameCustomMode::NORMAL);
 }
@@ -35,8 +36,10 @@ platform::Routine MainMenuScreen::ShowWhenLoaded(bool showInstant)
         co_await platform::NextFrame();
     UIPanel::ShowPanel(showInstant);
     WhileShown().Listen(contracts::BackButton::PressedEvent, [this] { UpdateState(); });
+    WhileShown().Listen(blockpuzzle::BlockPuzzleSelectionMenu::UnblockScreen, [this] { UnblockScreen(); });
 
     _events->Init();
+    _chapters->Init(DataOrDefault<contracts::MainMenuData>().keys_gained);
     ShowFirstPopups();
     UpdateState();
     Set(_ready, true);
@@ -54,6 +57,7 @@ void MainMenuScreen::UpdateState()
     _difficulties->UpdateState();
     _events->UpdateState();
     _playButtons->UpdateState();
+    _chapters->UpdateState();
     _bottomMenu->UpdateState();
     _coins->UpdateState();
 }
@@ -61,6 +65,8 @@ void MainMenuScreen::UpdateState()
 void MainMenuScreen::ShowFirstPopups()
 {
     BlockScreen();
+    if (_chapters->TryShowTutorial())
+        return;
     const platform::Action again = WhileShown().Guard([this] { ShowFirstPopups(); });
     const bool shown = _popups.TryShowUpdatePopup(again) || _popups.TryShowDetectiveStoriesStartPopup(again) ||
                        _popups.TryShowDetectiveStoriesFinishPopup(again) || _popups.TryShowCasesStartPopup(again);

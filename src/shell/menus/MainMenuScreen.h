@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blockpuzzle/chapters/BlockPuzzleSelectionMenu.h"
 #include "contracts/IMainMediator.h"
 #include "economy/shop/ShopCoinsCounter.h"
 #include "framework/panels/UIPanel.h"
@@ -22,6 +23,7 @@ class MainMenuScreen : public framework::UIPanel {
     Q_PROPERTY(shell::DifficultySelectionMenu* difficulties READ Difficulties CONSTANT)
     Q_PROPERTY(shell::MainMenuPlayButtonSection* playButtons READ PlayButtons CONSTANT)
     Q_PROPERTY(economy::ShopCoinsCounter* coins READ Coins CONSTANT)
+    Q_PROPERTY(blockpuzzle::BlockPuzzleSelectionMenu* chapters READ Chapters CONSTANT)
     Q_PROPERTY(shell::EventsSelectionMenu* events READ Events CONSTANT)
     Q_PROPERTY(shell::BottomMenu* bottomMenu READ GetBottomMenu CONSTANT)
 
@@ -40,6 +42,7 @@ public:
     DifficultySelectionMenu* Difficulties() const { return _difficulties.get(); }
     MainMenuPlayButtonSection* PlayButtons() const { return _playButtons.get(); }
     economy::ShopCoinsCounter* Coins() const { return _coins.get(); }
+    blockpuzzle::BlockPuzzleSelectionMenu* Chapters() const { return _chapters.get(); }
     EventsSelectionMenu* Events() const { return _events.get(); }
     BottomMenu* GetBottomMenu() const { return _bottomMenu.get(); }
 
@@ -55,6 +58,7 @@ private:
     std::unique_ptr<EventsSelectionMenu> _events;
     std::unique_ptr<BottomMenu> _bottomMenu;
     std::unique_ptr<economy::ShopCoinsCounter> _coins;
+    std::unique_ptr<blockpuzzle::BlockPuzzleSelectionMenu> _chapters;
     bool _ready = false;
     bool _blocked = false;
 };
