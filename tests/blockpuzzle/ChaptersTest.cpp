@@ -128,7 +128,7 @@ TEST_F(Chapters, AShortSwipeFallsBackAndALongerOneTurnsThePage)
 {
     Offer({{0, 5, 5}, {5, 5, 5}});
     StartAtMenu(game, {{"Block Puzzle Save Data", {{"Tutorial Chapter Showed", true}}}});
-    const auto& card = game.WaitFor("Chapter 2");
+    const auto& card = game.WaitFor("Play, Chapter 2");
     const auto start = game.CentreOf(card);
     const QPointF finger(540, start.y());
 

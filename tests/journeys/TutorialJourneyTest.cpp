@@ -1,14 +1,13 @@
-#include "journeys/LevelJourney.h"
+#include "journeys/LessonJourney.h"
 
 #include "contracts/IMainMediator.h"
-#include "data/levels/TutorialMap.h"
 #include "data/saves/ICommonSaveData.h"
 #include "platform/InputSwitch.h"
 
 namespace journeys {
 namespace {
 
-class Tutorial : public UnderBothRules {
+class Tutorial : public LessonJourney, public testing::WithParamInterface<bool> {
 protected:
     void SetUp() override
     {
@@ -18,44 +17,11 @@ protected:
         Game.Start();
         Player.WaitForLevel();
     }
-
-    nlohmann::ordered_json Steps() { return Game.Get<data::TutorialMap>().GetSequence(Player.LevelId()).Steps; }
-
-    /// Does what the step asks, once it has asked.
-    void Follow(const nlohmann::ordered_json& step)
-    {
-        SCOPED_TRACE(step.at("Title").dump());
-        if (step.contains("PopUpDialogEventArgs")) {
-            Game.WaitFor(QString::fromStdString(step["PopUpDialogEventArgs"]["MessageKey"]));
-            Game.Tap("common/ok");
-            return;
-        }
-        Game.WaitFor(QString::fromStdString(step.at("MessageKey")));
-        if (step.contains("ShowSwitcherFinger"))
-            Game.Tap("game/switcher");
-        for (const auto& wanted : step.value("CellsToGuess", nlohmann::ordered_json::array()))
-            Mark({wanted[0].get<int>(), wanted[1].get<int>()});
-    }
-
-    void Mark(QPoint cell)
-    {
-        const int before = Level().CorrectCellCount();
-        Game.Tap(Player.CellName(cell));
-        if (Level().CorrectCellCount() == before)
-            Game.Tap(Player.CellName(cell));
-    }
 };
 
 TEST_P(Tutorial, ItsThreeLessonsLeadToTheMenu)
 {
-    for (const auto* lesson : {"tu0001", "tu0002", "tu0003"}) {
-        Player.WaitForLevel();
-        ASSERT_EQ(Player.LevelId(), lesson);
-        EXPECT_FALSE(Game.Shows("hints/reveal_cell") || Game.Shows("generic/skip"));
-        for (const auto& step : Steps())
-            Follow(step);
-        TapWhenSettled(Game.Get<data::ICommonSaveData>().TutorialsFinished() ? "win/main_menu" : "common/continue");
-    }
+    PlayLessons();
     support::WaitForMenu(Game);
     EXPECT_TRUE(Game.Get<platform::InputSwitch>().IsOn());
 }

@@ -20,9 +20,11 @@ Item {
         id: row
 
         property real dragStart
+        readonly property real docked: root.swipe.position * root.pitch
 
         width: parent.width
         height: play.visible ? play.y - Theme.space : parent.height
+        contentX: docked
         contentWidth: width + (stories.count - 1) * root.pitch
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
@@ -30,12 +32,7 @@ Item {
         interactive: !root.pointsAtChapter
         onDragStarted: dragStart = contentX
         onDragEnded: root.swipe.DockContent(contentX / root.pitch, dragStart - contentX)
-
-        Binding on contentX {
-            when: !row.dragging
-            value: root.swipe.position * root.pitch
-            restoreMode: Binding.RestoreNone
-        }
+        onDockedChanged: contentX = docked
 
         Repeater {
             id: stories
@@ -59,9 +56,10 @@ Item {
         visible: root.swipe.docking || (root.blocked && !root.pointsAtChapter)
     }
 
-    BrassButton {
+    PrimaryButton {
         id: play
 
+        z: -1
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height - height
         width: 760

@@ -46,6 +46,7 @@ Card {
                 width: (row.width + row.spacing) / root.chapters.length - row.spacing
                 height: row.height
                 chapter: root.chapters[index]
+                Accessible.name: title.text + ", " + text
                 pointedAt: index === root.pointedAt
                 arrivingKeys: chapter.collectsKeys ? root.section.flyingKeys : 0
                 keysEntry: root.keysEntry
