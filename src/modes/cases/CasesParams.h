@@ -49,6 +49,7 @@ public:
     const std::vector<CasesChapterData>& GetSeasonChapters(int seasonId) const;
     std::vector<contracts::CasesChapterOutline> GetSeasonOutline(int seasonId) const override;
     const CasesChapterData* GetChapterById(int seasonId, int chapterId) const;
+    const CasesChapterData& Chapter(int seasonId, int chapterId) const;
     const CasesChapterData* GetChapterByLevelId(int seasonId, const std::string& levelId) const;
     /// -1 when the level is not there, as for the next.
     int GetLevelIndexInChapter(int seasonId, int chapterId, const std::string& levelId) const;
@@ -86,8 +87,6 @@ public:
     platform::Event<> LoadedEvent;
 
 private:
-    const CasesChapterData& Chapter(int seasonId, int chapterId) const;
-
     platform::Lazy<data::ILevelsSaveData> _levels;
     platform::Lazy<data::ICasesSaveData> _cases;
     const platform::Localization& _localization;

@@ -1,0 +1,79 @@
+#include "modes/cases/CasesScreen.h"
+
+#include "contracts/IAnalyticsManager.h"
+#include "contracts/IMainMediator.h"
+#include "data/saves/ICasesSaveData.h"
+#include "data/saves/ICommonSaveData.h"
+#include "data/saves/IDetectiveSaveData.h"
+#include "framework/stage/ScreenNavigationService.h"
+#include "modes/cases/CasesParams.h"
+#include "modes/daily/DailyChallengesParams.h"
+#include "modes/stories/DetectiveStoriesParams.h"
+#include "platform/Clock.h"
+#include "platform/Device.h"
+
+namespace modes {
+
+using contracts::IMainMediator;
+
+CasesScreen::CasesScreen(platform::Container& container, std::unique_ptr<CasesMenu> menu,
+                         std::unique_ptr<economy::ShopCoinsCounter> coins)
+    : _container(container), _menu(std::move(menu)), _coins(std::move(coins))
+{}
+
+void CasesScreen::ShowPanel(bool showInstant)
+{
+    UIPanel::ShowPanel(showInstant);
+    The<data::ICommonSaveData>().SetGameCustomMode(contracts::GameCustomMode::CASES);
+    The<data::ICasesSaveData>().StoreLastVisitCases(The<platform::Clock>().Now());
+    _menu->Init();
+}
+
+void CasesScreen::GotoSceneMainMenu()
+{
+    The<IMainMediator>().CloseCases();
+    The<IMainMediator>().ShowMainMenu();
+}
+
+void CasesScreen::GotoSceneDetectiveStories()
+{
+    The<data::IDetectiveSaveData>().IncreaseShowCountScreen();
+    The<contracts::IAnalyticsManager>().ds_screen_open(The<DetectiveStoriesParams>().CurrentEventId().value());
+    The<IMainMediator>().CloseCases();
+    The<IMainMediator>().ShowDetectiveStories();
+}
+
+void CasesScreen::GotoSceneDailyChallenges()
+{
+    The<framework::ScreenNavigationService>().GoToDailyChallenges();
+}
+
+void CasesScreen::SkipChapter(int chapterId)
+{
+    The<data::ICasesSaveData>().SkipCasesChapter(CasesParams::ShownSeasonId, chapterId);
+    auto& mediator = The<IMainMediator>();
+    mediator.CloseCases([&mediator] { mediator.ShowCases(); });
+}
+
+bool CasesScreen::IsStartSection() const
+{
+    return The<data::ICommonSaveData>().StartSectionType() == contracts::StartSectionType::Cases;
+}
+
+bool CasesScreen::IsDailyOffered() const
+{
+    return The<DailyChallengesParams>().IsChallengesEnabled;
+}
+
+bool CasesScreen::IsStoryOffered() const
+{
+    const auto& stories = The<DetectiveStoriesParams>();
+    return stories.IsEnabled() && stories.CurrentEventId();
+}
+
+bool CasesScreen::CanSkipChapters() const
+{
+    return The<platform::Device>().IsDevelopmentBuild();
+}
+
+}
