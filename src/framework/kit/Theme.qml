@@ -37,6 +37,13 @@ QtObject {
     readonly property color eventOver: "#F2A8A8"
     readonly property color dayEnabled: "#000000"  // The numbers of the calendar.
     readonly property color dayDisabled: "#999999"
+    readonly property color cork: "#C2925A"
+    readonly property color folderLocked: "#D6D6D6"
+    readonly property color folderUnlocked: "#FFDFA7"
+    readonly property color folderCompleted: "#B6E382"
+    readonly property color boardInProcess: "#FDDDA6"
+    readonly property color boardCompleted: "#ADD87C"
+    readonly property color casePrice: "#4D54D8"
     readonly property color shadow: "#0C1A1F"
     readonly property color scrim: "#BF0C1A1F"
 
