@@ -48,7 +48,8 @@ void CasesChaptersMenu::Init(int seasonId)
     _params.SetCurrentSeason(seasonId);
 
     auto nodes = WalkGraph();
-    std::ranges::stable_sort(nodes, {}, [](const Node& node) { return std::pair(node.Level, node.Data->chapter_side); });
+    std::ranges::stable_sort(nodes, {},
+                             [](const Node& node) { return std::pair(node.Level, node.Data->chapter_side); });
     std::vector<CasesChapterView> folders;
     for (const auto& node : nodes)
         folders.push_back(ViewOf(node));
@@ -99,7 +100,8 @@ std::vector<CasesChapterLink> CasesChaptersMenu::LinksOf(const std::vector<Node>
     std::vector<CasesChapterLink> links;
     for (const auto& node : nodes) {
         for (const auto* child : LinkedOf(node.Children))
-            links.push_back({Folder(node.Data->chapter_id).Centre, Folder(child->chapter_id).Centre, child->is_unlocked});
+            links.push_back(
+                {Folder(node.Data->chapter_id).Centre, Folder(child->chapter_id).Centre, child->is_unlocked});
     }
     return links;
 }

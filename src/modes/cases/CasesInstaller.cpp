@@ -2,10 +2,10 @@
 
 #include "framework/panels/UIPanels.h"
 #include "modes/cases/CasesInfoPopup.h"
-#include "modes/cases/CasesScreen.h"
-#include "modes/cases/CasesWinScreen.h"
 #include "modes/cases/CasesLoader.h"
 #include "modes/cases/CasesParams.h"
+#include "modes/cases/CasesScreen.h"
+#include "modes/cases/CasesWinScreen.h"
 #include "platform/Localization.h"
 
 namespace modes {

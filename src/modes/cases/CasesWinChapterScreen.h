@@ -1,7 +1,7 @@
 #pragma once
 
-#include "modes/cases/CasesArt.h"
 #include "framework/stage/ViewModel.h"
+#include "modes/cases/CasesArt.h"
 
 namespace contracts {
 class IAnalyticsManager;

@@ -21,7 +21,6 @@ class BottomMenu : public framework::ViewModel {
     Q_PROPERTY(bool casesShown MEMBER _casesShown NOTIFY changed)
     Q_PROPERTY(bool dailyShown MEMBER _dailyShown NOTIFY changed)
     Q_PROPERTY(bool casesFirst MEMBER _casesFirst NOTIFY changed)
-    Q_PROPERTY(QString mainTerm READ MainTerm NOTIFY changed)
 
 public:
     BottomMenu(const data::ICommonSaveData& common, const modes::CasesParams& cases,
@@ -30,7 +29,6 @@ public:
     {}
 
     void UpdateState();
-    QString MainTerm() const { return _casesFirst ? "generic/bottom_menu/main_alternative" : "win_screen/main"; }
 
 private:
     const data::ICommonSaveData& _common;
