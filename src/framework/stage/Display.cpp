@@ -37,11 +37,17 @@ bool Display::takesInput(QQuickItem* item) const
     if (!item || !item->isVisible() || !item->isEnabled() || (_isInputOn && !_isInputOn()))
         return false;
 
+    // A view, or any part of one, may be out of action.
+    for (const auto* part = item; part; part = part->parentItem()) {
+        if (part->property("interactable") == false)
+            return false;
+    }
+
     auto views = _canvas->childItems();
     std::ranges::stable_sort(views, {}, &QQuickItem::z);
     for (auto view = views.crbegin(); view != views.crend(); ++view) {
         if (*view == item || (*view)->isAncestorOf(item))
-            return (*view)->property("interactable") != false;
+            return true;
         if ((*view)->isVisible() && (*view)->property("modal").toBool())
             return false;
     }

@@ -12,17 +12,17 @@ CasesFade {
     readonly property CasesCluesMenu board: menu.board
     readonly property CasesPlayButton play: menu.playButton
     /// The selection and its marker hold back while a new clue opens.
-    property real selectionIn: 1
+    readonly property real selectionIn: moveOn.easedPhase(3000, 1000)
 
     anchors.fill: parent
     group: board.page
+    interactable: group.interactive && !menu.winScreen.shown
 
     Connections {
         target: root.board
 
         function onClueOpening(index: int) {
             (clues.itemAt(index) as CasesClue).open();
-            root.selectionIn = 0;
             moveOn.restart();
         }
 
@@ -31,12 +31,7 @@ CasesFade {
         }
     }
 
-    SequentialAnimation {
-        id: moveOn
-
-        PauseAnimation { duration: 3000 }
-        NumberAnimation { target: root; property: "selectionIn"; to: 1; duration: 1000; easing.type: Easing.OutCubic }
-    }
+    CasesTimeline { id: moveOn; duration: 4000 }
 
     Rectangle { anchors.fill: parent; color: Theme.cork }
 
@@ -68,7 +63,7 @@ CasesFade {
                 id: pins
 
                 x: cork.width / 2
-                y: 130
+                y: 200
 
                 Item { id: threads }
 
@@ -102,6 +97,8 @@ CasesFade {
     Card {
         id: header
 
+        readonly property bool interactable: root.board.headerInteractive
+
         width: parent.width
         height: bar.height
         radius: 0
@@ -124,7 +121,7 @@ CasesFade {
             }
         }
 
-        InputBlocker { visible: !root.board.headerInteractive }
+        InputBlocker { visible: !header.interactable }
     }
 
     CasesFade {

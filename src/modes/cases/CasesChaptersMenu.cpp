@@ -45,6 +45,7 @@ std::vector<const CasesChapterData*> LinkedOf(const std::vector<const CasesChapt
 void CasesChaptersMenu::Init(int seasonId)
 {
     _seasonId = seasonId;
+    _titleTerm = QString("cases/seasons/%1").arg(seasonId);
     _params.SetCurrentSeason(seasonId);
 
     auto nodes = WalkGraph();

@@ -61,7 +61,7 @@ class CasesChaptersMenu : public framework::ViewModel {
     Q_PROPERTY(modes::CasesFadeGroup* warning READ Warning CONSTANT)
     Q_PROPERTY(QAbstractItemModel* chapters READ Chapters CONSTANT)
     Q_PROPERTY(QAbstractItemModel* links READ Links CONSTANT)
-    Q_PROPERTY(QString titleTerm READ TitleTerm NOTIFY changed)
+    Q_PROPERTY(QString titleTerm MEMBER _titleTerm NOTIFY changed)
     Q_PROPERTY(int height READ Height NOTIFY changed)
     Q_PROPERTY(bool allChaptersCompleted READ AreAllChaptersCompleted NOTIFY changed)
 
@@ -84,7 +84,6 @@ public:
     CasesFadeGroup* Warning() { return &_warning; }
     framework::ListModel<CasesChapterView>* Chapters() { return &_chapters; }
     framework::ListModel<CasesChapterLink>* Links() { return &_links; }
-    QString TitleTerm() const { return QString("cases/seasons/%1").arg(_seasonId); }
     int Height() const;
     bool AreAllChaptersCompleted() const;
 
@@ -109,6 +108,7 @@ private:
     data::ICasesSaveData& _cases;
     CasesParams& _params;
     int _seasonId = 0;
+    QString _titleTerm;
     framework::ListModel<CasesChapterView> _chapters;
     framework::ListModel<CasesChapterLink> _links;
     CasesFadeGroup _page;

@@ -18,33 +18,27 @@ Item {
     readonly property bool passed: type === CasesCluesMenu.Passed
     readonly property bool closed: type === CasesCluesMenu.Unavailable
     // How far each step of the opening has come.
-    property real pictureIn: passed ? 1 : 0
-    property real stickerIn: pictureIn
-    property real threadIn: pictureIn
+    readonly property real pictureIn: passed ? opening.easedPhase(1000, 500) : 0
+    readonly property real stickerIn: opening.easedPhase(2000, 500)
+    readonly property real threadIn: passed ? opening.phase(3000, 500) : 0
+    readonly property bool found: pictureIn > 0
     property real glow: selected ? 1 : 0
 
     signal clicked
 
     /// Plays the finding of this clue.
     function open() {
-        pictureIn = stickerIn = threadIn = 0;
         opening.start();
     }
 
     x: pin.x
     y: pin.y
-
-    SequentialAnimation {
-        id: opening
-
-        PauseAnimation { duration: 1000 }
-        ScriptAction { script: Sounds.playOnce("clue") }
-        NumberAnimation { target: root; property: "pictureIn"; to: 1; duration: 500; easing.type: Easing.OutQuad }
-        PauseAnimation { duration: 500 }
-        NumberAnimation { target: root; property: "stickerIn"; to: 1; duration: 500; easing.type: Easing.OutQuad }
-        PauseAnimation { duration: 500 }
-        NumberAnimation { target: root; property: "threadIn"; to: 1; duration: 500 }
+    onFoundChanged: {
+        if (found && opening.running)
+            Sounds.playOnce("clue");
     }
+
+    CasesTimeline { id: opening; duration: 3500 }
 
     CasesThread {
         parent: root.threadLayer

@@ -60,7 +60,7 @@ CasesFade {
         }
 
         Picture {
-            readonly property real inset: 15 + 185 * (1 - opacity)
+            readonly property real inset: 75 + 185 * (1 - opacity)
 
             x: root.scene.onLeft ? sheet.x - inset : sheet.x + sheet.width - width + inset
             y: root.height * (1 - sheet.anchorWithActors) - height + Theme.spaceLarge
@@ -127,7 +127,7 @@ CasesFade {
                 fit: true
                 visible: root.scene.phrase.shown
                 opacity: root.scene.phrase.alpha
-                font { pixelSize: Theme.fontButton; italic: root.scene.actorTerm === "" }
+                font { pixelSize: 50; italic: root.scene.actorTerm === "" }
                 horizontalAlignment: font.italic ? Text.AlignHCenter : Text.AlignLeft
                 text: Terms.text(root.scene.phraseTerm)
             }

@@ -7,9 +7,10 @@ Item {
     id: root
 
     required property CasesFadeGroup group
+    property bool interactable: group.interactive
 
     visible: group.shown
     opacity: group.alpha
 
-    InputBlocker { z: 1000; visible: !root.group.interactive }
+    InputBlocker { z: 1000; visible: !root.interactable }
 }

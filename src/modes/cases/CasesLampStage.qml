@@ -9,24 +9,22 @@ Item {
 
     property string title
     property string caption
-    property real reveal: 0  ///< From 0 to 1 as the light comes on.
-    property real rise: 0
-    readonly property real landing: 1 - Math.pow(1 - reveal, 2)
+    readonly property real reveal: timeline.phase(500, 1500)
+    readonly property real landing: timeline.easedPhase(500, 1500)
+    readonly property real rise: outBack(timeline.phase(2300, 1150))
     default property alias content: exhibit.data
 
     signal continued
 
-    anchors.fill: parent
-    opacity: 0
-
-    SequentialAnimation {
-        running: true
-
-        NumberAnimation { target: root; property: "opacity"; to: 1; duration: 500; easing.type: Easing.OutQuad }
-        NumberAnimation { target: root; property: "reveal"; to: 1; duration: 1500 }
-        PauseAnimation { duration: 300 }
-        NumberAnimation { target: root; property: "rise"; to: 1; duration: 1150; easing.type: Easing.OutBack }
+    /// Overshoots a little before it settles.
+    function outBack(phase: real): real {
+        return 1 + 2.70158 * Math.pow(phase - 1, 3) + 1.70158 * Math.pow(phase - 1, 2);
     }
+
+    anchors.fill: parent
+    opacity: timeline.easedPhase(0, 500)
+
+    CasesTimeline { id: timeline; duration: 3450; running: true }
 
     InputBlocker {}
     Rectangle { anchors.fill: parent; color: Theme.deskDark }
@@ -93,7 +91,7 @@ Item {
         PrimaryButton {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.spaceHuge }
             width: 620
-            visible: root.rise > 0
+            visible: root.reveal === 1
             text: Terms.text("common/continue")
             onClicked: root.continued()
         }

@@ -11,6 +11,7 @@ CasesFade {
 
     anchors.fill: parent
     group: map.page
+    interactable: group.interactive && !screen.menu.allCasesCompleted
 
     Connections {
         target: root.map
