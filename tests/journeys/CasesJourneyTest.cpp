@@ -1,5 +1,7 @@
 #include "journeys/CasesJourney.h"
 
+#include "contracts/IMainMediator.h"
+
 #include <gmock/gmock.h>
 
 namespace journeys {
@@ -90,7 +92,8 @@ TEST_F(CasesJourney, WhatIsLockedOrTooDearStaysShut)
     Game.Tap("playClue");
     Game.Step(1);
     EXPECT_EQ(Game.Events("store_open").size(), 1);
-    EXPECT_FALSE(Game.Shows("nextPhrase"));
+    Game.Tap("common/back");
+    Game.WaitFor("playClue");
     EXPECT_EQ(Coins(), 9);
 }
 
@@ -136,6 +139,15 @@ TEST_F(CasesJourney, APhraseWaitsForEveryLevelItRecalls)
     Game.Tap("playClue");
     EXPECT_THAT(ReadDialogue(script), ElementsAre("cs0101_before_2", "cs0101_before_3"));
     Player.WaitForLevel();
+}
+
+TEST_F(CasesJourney, ADeveloperCanSkipAChapter)
+{
+    Game.Device.Development = true;
+    OpenMap();
+    Game.Tap("cases/skip_chapter");
+    Game.Step(2);
+    EXPECT_EQ(Game.DescriptionOf(Folder(6)), "Solved");
 }
 
 TEST_F(CasesJourney, TheSecondPopupIsAnOfferOfNewLevels)

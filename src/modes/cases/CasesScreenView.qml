@@ -53,8 +53,9 @@ ScreenView {
 
             DialogCard {
                 title: Terms.text("cases/all_completed_title")
+                picture: root.menu.winScreen.picture.art
+                pictureHeight: 520
 
-                CasesCover {}
                 DialogText { text: Terms.text("cases/all_completed_description") }
                 PrimaryButton { text: Terms.text("common/ok"); onClicked: root.menu.HideAllCasesCompletedDialog() }
 
