@@ -19,6 +19,12 @@ void FailOnWarning(QtMsgType type, const QMessageLogContext&, const QString& mes
 
 }
 
+/// Qt's software renderer does not free its cache of textures when the window closes.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:QSGTexture::QSGTexture\n";
+}
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);

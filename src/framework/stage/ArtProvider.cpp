@@ -39,7 +39,6 @@ QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& re
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
         painter.fillRect(image.rect(), QColor("#" + parts.last()));
     }
-    // Moving an image that is still being painted leaks it.
     painter.end();
     return image;
 }
