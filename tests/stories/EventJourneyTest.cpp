@@ -1,8 +1,12 @@
 #include "StoriesFixture.h"
+#include "contracts/IAdManager.h"
+#include "contracts/IAnalyticsManager.h"
 #include "contracts/IMainMediator.h"
 #include "data/levels/ILevelMapWrapper.h"
 #include "data/saves/ICommonSaveData.h"
 #include "data/saves/IHintSaveData.h"
+#include "framework/stage/Stage.h"
+#include "modes/stories/DetectiveStoriesSelectionMenuOnCasesScreen.h"
 
 namespace modes {
 namespace {
@@ -194,6 +198,22 @@ TEST_F(EventJourney, OneVideoOnTheEventScreenCountsOnceHoweverOftenItWasAskedFor
     EXPECT_EQ(Stored().CountMadeProlongations, 1);
     EXPECT_EQ(TimeLeft(), "1d, 23h");
     EXPECT_TRUE(Game.Shows("eventPlayLevel"));
+}
+
+TEST_F(EventJourney, TheDialogForScreensWithoutACardStoresItsOwnExtension)
+{
+    StartWithProgress(2);
+    Game.Get<contracts::IMainMediator>().CloseMainMenu();
+    Save().StartEndPhaseEvent(1);
+    const auto dialog = Game.Services().Create<DetectiveStoriesSelectionMenuOnCasesScreen>();
+    const auto view = Game.Get<framework::Stage>().Show("Modes/EventExtensionDialog", framework::Layer::Prompt,
+                                                        {{"dialog", QVariant::fromValue(dialog.get())}});
+    dialog->ShowFinishPopup();
+    Game.Step(1);
+    Game.Tap("events/extend");
+    WatchVideo();
+    EXPECT_EQ(Stored().CountMadeProlongations, 1);
+    EXPECT_FALSE(Game.Shows("events/extend"));
 }
 
 TEST_F(EventJourney, WithoutANextEventTheVideoLeadsToAMenuWithoutACard)

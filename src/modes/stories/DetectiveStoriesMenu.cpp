@@ -30,6 +30,9 @@ void DetectiveStoriesMenu::Build()
 {
     if (!_params.CurrentEvent())
         return;
+    // Reached past the main menu's card, the event may not have begun, and beginning later would wipe its progress.
+    if (_save.CurrentEventData().Id == 0)
+        _params.SetCurrentEventState();
     _pictures.resize(_params.GetPictureCount());
     for (int index = 0; index < _pictures.size(); ++index)
         UpdatePicture(index);
@@ -46,6 +49,15 @@ void DetectiveStoriesMenu::UpdatePicture(int index)
     const auto picture = DetectiveStoriesPicture::Of(_params, index);
     _pictures[index] = QVariant::fromValue(picture);
     Q_EMIT picturesChanged();
+}
+
+void DetectiveStoriesMenu::SkipLevel()
+{
+    const int picture = _params.GetCurrentPictureIndex();
+    if (_params.GetOpenedLevelsForPicture(picture) >= _params.GetLevelsInPicture(picture) - 1)
+        return;
+    _save.StoreData(_params.CurrentEvent()->id, _params.GetNextLevelNumber() + 1);
+    UpdatePicture(picture);
 }
 
 void DetectiveStoriesMenu::UpdateStory()

@@ -46,6 +46,8 @@ public:
 
     void Build();
     void UpdatePicture(int index);
+    /// For developers: opens the next part without play. A picture's last level is left to be won.
+    void SkipLevel();
     /// Closes what is on top: the event-complete dialog, or else the screen.
     void OnBackKey();
 

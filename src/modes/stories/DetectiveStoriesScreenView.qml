@@ -106,6 +106,7 @@ ScreenView {
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: 1080 - 2 * Theme.margin
             Layout.fillHeight: true
+            Layout.maximumHeight: 700
             picture: root.menu.selected
             hint: Terms.text(root.menu.pictureInfo.hintTerm)
         }

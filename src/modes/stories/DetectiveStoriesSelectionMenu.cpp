@@ -1,6 +1,7 @@
 #include "modes/stories/DetectiveStoriesSelectionMenu.h"
 
 #include "contracts/IAnalyticsManager.h"
+#include "contracts/IBlockPuzzleParams.h"
 #include "data/saves/IDetectiveSaveData.h"
 #include "modes/stories/DetectiveStoriesParams.h"
 
@@ -8,8 +9,9 @@ namespace modes {
 
 DetectiveStoriesSelectionMenu::DetectiveStoriesSelectionMenu(DetectiveStoriesParams& params,
                                                              data::IDetectiveSaveData& save,
-                                                             contracts::IAnalyticsManager& analytics)
-    : _params(params), _save(save), _analytics(analytics)
+                                                             contracts::IAnalyticsManager& analytics,
+                                                             const contracts::IBlockPuzzleParams& chapters)
+    : _params(params), _save(save), _analytics(analytics), _chapters(chapters)
 {
     _grants.Listen(_params.EventExtended, [this] { OnEventExtended(); });
     _grants.Listen(_params.NextEventStarted, [this] { OnNextEventStarted(); });
@@ -17,6 +19,7 @@ DetectiveStoriesSelectionMenu::DetectiveStoriesSelectionMenu(DetectiveStoriesPar
 
 void DetectiveStoriesSelectionMenu::Init()
 {
+    Set(_besideChapters, _chapters.Enabled());
     if (_params.IsEnabled()) {
         if (!_params.IsUpdatedCurrentEvent())
             AdvancePhases();

@@ -5,6 +5,7 @@
 
 namespace contracts {
 class IAnalyticsManager;
+class IBlockPuzzleParams;
 }
 
 namespace data {
@@ -21,6 +22,7 @@ class DetectiveStoriesSelectionMenu : public framework::ViewModel {
     QML_UNCREATABLE("Owned by the main menu")
     Q_PROPERTY(bool showed READ Showed NOTIFY changed)
     Q_PROPERTY(bool locked MEMBER _locked NOTIFY changed)
+    Q_PROPERTY(bool besideChapters MEMBER _besideChapters NOTIFY changed)
     Q_PROPERTY(int levelsToUnlock MEMBER _levelsToUnlock NOTIFY changed)
     Q_PROPERTY(QString buttonTerm MEMBER _buttonTerm NOTIFY changed)
     Q_PROPERTY(modes::DetectiveStoriesPicture picture MEMBER _picture NOTIFY changed)
@@ -28,7 +30,8 @@ class DetectiveStoriesSelectionMenu : public framework::ViewModel {
 
 public:
     DetectiveStoriesSelectionMenu(DetectiveStoriesParams& params, data::IDetectiveSaveData& save,
-                                  contracts::IAnalyticsManager& analytics);
+                                  contracts::IAnalyticsManager& analytics,
+                                  const contracts::IBlockPuzzleParams& chapters);
 
     void Init();
     void UpdateState() { Init(); }
@@ -48,9 +51,11 @@ private:
     DetectiveStoriesParams& _params;
     data::IDetectiveSaveData& _save;
     contracts::IAnalyticsManager& _analytics;
+    const contracts::IBlockPuzzleParams& _chapters;
     EventClock _clock{_params};
     bool _showed = false;
     bool _locked = false;
+    bool _besideChapters = false;
     int _levelsToUnlock = 0;
     QString _buttonTerm;
     DetectiveStoriesPicture _picture;

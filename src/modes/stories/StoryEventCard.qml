@@ -8,12 +8,12 @@ Card {
     id: root
 
     required property DetectiveStoriesSelectionMenu card
-    property bool compact: false  ///< For a menu that also holds the chapters.
+    readonly property bool compact: card.besideChapters
 
     signal playClicked
 
     objectName: "eventCard"
-    implicitHeight: compact ? 200 : 272
+    implicitHeight: compact ? 216 : 272
     visible: card.showed
     color: card.locked ? Theme.paperTinted : Theme.paper
     Layout.fillWidth: true

@@ -5,6 +5,7 @@
 #include "data/saves/ICommonSaveData.h"
 #include "framework/panels/UIManager.h"
 #include "framework/stage/ScreenNavigationService.h"
+#include "modes/stories/DetectiveStoriesScreen.h"
 #include "puzzle/session/GameState.h"
 #include "shell/dev/DeveloperConsole.h"
 
@@ -35,6 +36,16 @@ void DevPanels::Initialize()
     _console.AddAction(
         "Daily calendar", [this] { The<framework::ScreenNavigationService>().GoToDailyChallenges(); },
         [this] { return The<framework::UIManager>().IsShow("MainMenuScreen"); });
+    const auto eventScreen = [this] {
+        return The<framework::UIManager>().TryGetPanel<modes::DetectiveStoriesScreen>();
+    };
+    _console.AddAction(
+        "Next story level",
+        [eventScreen] {
+            if (auto* screen = eventScreen())
+                screen->Menu()->SkipLevel();
+        },
+        [eventScreen] { return eventScreen() != nullptr; });
     _console.AddAction("Crash", CrashGame);
 }
 

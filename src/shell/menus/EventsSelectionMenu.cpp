@@ -1,5 +1,6 @@
 #include "shell/menus/EventsSelectionMenu.h"
 
+#include "contracts/IBlockPuzzleParams.h"
 #include "data/levels/ILevelMapWrapper.h"
 
 namespace shell {
