@@ -8,7 +8,7 @@
 #include "framework/stage/ScreenNavigationService.h"
 #include "modes/cases/CasesParams.h"
 #include "modes/daily/DailyChallengesParams.h"
-#include "modes/stories/DetectiveStoriesParams.h"
+#include "modes/stories/EventEntrance.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 
@@ -37,10 +37,9 @@ void CasesScreen::GotoSceneMainMenu()
 
 void CasesScreen::GotoSceneDetectiveStories()
 {
-    The<data::IDetectiveSaveData>().IncreaseShowCountScreen();
-    The<contracts::IAnalyticsManager>().ds_screen_open(The<DetectiveStoriesParams>().CurrentEventId().value());
-    The<IMainMediator>().CloseCases();
-    The<IMainMediator>().ShowDetectiveStories();
+    EventEntrance(The<DetectiveStoriesParams>(), The<data::IDetectiveSaveData>(), The<contracts::IAnalyticsManager>(),
+                  The<IMainMediator>())
+        .GotoSceneDetectiveStories();
 }
 
 void CasesScreen::GotoSceneDailyChallenges()
