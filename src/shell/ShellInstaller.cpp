@@ -106,9 +106,6 @@ void InstallShell(Container& container)
     InstallFlow(container);
     InstallPrompts(container);
     RegisterPanels(container.Resolve<UIPanels>());
-    // Stands in for the screens that are not built yet.
-    for (const auto* id : {"CasesScreen", "CasesWinScreen", "CasesInfoPopup"})
-        container.Resolve<UIPanels>().Add(id, container.Resolve<UIPanels>().Find("Dialog"));
     if (container.Resolve<Device>().IsDevelopmentBuild()) {
         container.Bind<DeveloperConsole>();
         container.Bind<DevPanels>();

@@ -50,6 +50,7 @@ TEST_F(StartUp, EveryPanelHasAViewThatLoads)
 {
     game.Start();
     const auto& panels = game.Get<framework::UIPanels>().Entries();
+    EXPECT_EQ(panels.size(), 31);
     for (const auto& [id, entry] : panels)
         EXPECT_TRUE(game.Get<framework::Stage>().Load(entry.Qml)) << id;
 }

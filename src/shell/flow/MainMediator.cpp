@@ -1,12 +1,32 @@
 #include "shell/flow/MainMediator.h"
 
 #include "blockpuzzle/BlockPuzzleGameHandler.h"
+#include "economy/rewards/BlockPuzzleCollectExtraPopup.h"
 #include "economy/rewards/LevelUpRewardWinScreen.h"
+#include "economy/shop/ShopScreen.h"
 #include "framework/panels/UIManager.h"
+#include "modes/cases/CasesInfoPopup.h"
+#include "modes/cases/CasesScreen.h"
+#include "modes/cases/CasesWinScreen.h"
+#include "modes/daily/DailyChallengesInfoDialog.h"
+#include "modes/daily/DailyChallengesWinScreen.h"
+#include "modes/stories/DetectiveStoriesScreen.h"
+#include "modes/stories/DetectiveStoriesWinScreen.h"
+#include "modes/stories/EventFinishedPopup.h"
+#include "modes/stories/EventInfoPopup.h"
 #include "puzzle/hud/GameScreen.h"
 #include "puzzle/hud/LooseDialog.h"
+#include "puzzle/hud/PauseMenu.h"
 #include "puzzle/hud/SecondChanceDialog.h"
+#include "puzzle/hud/WinScreen.h"
+#include "puzzle/session/BlackFadeScreen.h"
 #include "puzzle/session/GameState.h"
+#include "shell/boot/LoaderScreen.h"
+#include "shell/menus/MainMenuScreen.h"
+#include "shell/prompts/AdvertNotice.h"
+#include "shell/prompts/RateUsDialog.h"
+#include "shell/prompts/UpdatePopup.h"
+#include "shell/settings/SettingsScreen.h"
 
 namespace shell {
 
@@ -25,17 +45,17 @@ void Refresh(const framework::UIManager& ui)
 
 bool MainMediator::IsInGameplay() const
 {
-    return _ui.IsShow("GameScreen");
+    return _ui.IsShow<puzzle::GameScreen>();
 }
 
 bool MainMediator::IsShowedFadeScreen() const
 {
-    return _ui.IsShow("BlackFadeScreen");
+    return _ui.IsShow<puzzle::BlackFadeScreen>();
 }
 
 bool MainMediator::IsInActiveGameplay() const
 {
-    return IsInGameplay() && !_ui.IsShow("PauseMenu") && !_ui.IsShow("SettingsScreen");
+    return IsInGameplay() && !_ui.IsShow<puzzle::PauseMenu>() && !_ui.IsShow<SettingsScreen>();
 }
 
 bool MainMediator::IsInActiveGameplayBlockPuzzle() const
@@ -45,219 +65,219 @@ bool MainMediator::IsInActiveGameplayBlockPuzzle() const
 
 bool MainMediator::IsActiveWinScreen() const
 {
-    return _ui.IsShow("WinScreen");
+    return _ui.IsShow<puzzle::WinScreen>();
 }
 
 bool MainMediator::IsActiveWinScreenDetectiveStories() const
 {
-    return _ui.IsShow("DetectiveStoriesWinScreen");
+    return _ui.IsShow<modes::DetectiveStoriesWinScreen>();
 }
 
 bool MainMediator::IsActiveWinScreenCases() const
 {
-    return _ui.IsShow("CasesWinScreen");
+    return _ui.IsShow<modes::CasesWinScreen>();
 }
 
 bool MainMediator::IsActiveWinScreenLevelUpReward() const
 {
-    return _ui.IsShow("LevelUpRewardWinScreen");
+    return _ui.IsShow<economy::LevelUpRewardWinScreen>();
 }
 
 bool MainMediator::IsActiveLoseScreen() const
 {
-    return _ui.IsShow("SecondChanceDialog") || _ui.IsShow("LooseDialog");
+    return _ui.IsShow<puzzle::SecondChanceDialog>() || _ui.IsShow<puzzle::LooseDialog>();
 }
 
 void MainMediator::ShowFadeScreen(FadeData data)
 {
-    _ui.ShowPanel("BlackFadeScreen", std::move(data));
+    _ui.ShowPanel<puzzle::BlackFadeScreen>(std::move(data));
 }
 
 void MainMediator::ShowWinScreen(WinData data)
 {
-    _ui.ShowPanel("WinScreen", std::move(data));
+    _ui.ShowPanel<puzzle::WinScreen>(std::move(data));
 }
 
 void MainMediator::ShowWinLevelUpRewardScreen(LevelUpRewardWinData data)
 {
-    _ui.ShowPanel("LevelUpRewardWinScreen", std::move(data));
+    _ui.ShowPanel<economy::LevelUpRewardWinScreen>(std::move(data));
 }
 
 void MainMediator::ShowWinDetectiveScreen(WinData data)
 {
-    _ui.ShowPanel("DetectiveStoriesWinScreen", std::move(data));
+    _ui.ShowPanel<modes::DetectiveStoriesWinScreen>(std::move(data));
 }
 
 void MainMediator::ShowWinDailyScreen(WinData data)
 {
-    _ui.ShowPanel("DailyChallengesWinScreen", std::move(data));
+    _ui.ShowPanel<modes::DailyChallengesWinScreen>(std::move(data));
 }
 
 void MainMediator::ShowCasesInfoDialog(CasesInfoData data)
 {
-    _ui.ShowPanel("CasesInfoPopup", std::move(data));
+    _ui.ShowPanel<modes::CasesInfoPopup>(std::move(data));
 }
 
 void MainMediator::ShowWinCasesScreen(WinData data)
 {
-    _ui.ShowPanel("CasesWinScreen", std::move(data));
+    _ui.ShowPanel<modes::CasesWinScreen>(std::move(data));
 }
 
 void MainMediator::ShowLooseScreen(LooseData data)
 {
-    _ui.ShowPanel("LooseDialog", std::move(data));
+    _ui.ShowPanel<puzzle::LooseDialog>(std::move(data));
 }
 
 void MainMediator::ShowEventInfoDialog(EventInfoData data)
 {
-    _ui.ShowPanel("EventInfoPopup", std::move(data));
+    _ui.ShowPanel<modes::EventInfoPopup>(std::move(data));
 }
 
 void MainMediator::ShowEventFinishedDialog(EventFinishedData data)
 {
-    _ui.ShowPanel("EventFinishedPopup", std::move(data));
+    _ui.ShowPanel<modes::EventFinishedPopup>(std::move(data));
 }
 
 void MainMediator::ShowDailyChallengesInfoDialog(ChallengesInfoData data)
 {
-    _ui.ShowPanel("DailyChallengesInfoDialog", std::move(data));
+    _ui.ShowPanel<modes::DailyChallengesInfoDialog>(std::move(data));
 }
 
 void MainMediator::ShowUpdatePopup(UpdatePopupData data)
 {
-    _ui.ShowPanel("UpdatePopup", std::move(data));
+    _ui.ShowPanel<UpdatePopup>(std::move(data));
 }
 
 void MainMediator::ShowConnectionLostDialogPopup(ConnectionLostPopupData data)
 {
-    _ui.ShowPanel("ConnectionLostDialog", std::move(data));
+    _ui.ShowPanel<ConnectionLostDialog>(std::move(data));
 }
 
 void MainMediator::ShowNoAdsAvailablePopup(NoAdsAvailablePopupData data)
 {
-    _ui.ShowPanel("NoAdsAvailableDialog", std::move(data));
+    _ui.ShowPanel<NoAdsAvailableDialog>(std::move(data));
 }
 
 void MainMediator::ShowRateUsDialog(RateUsWinData data)
 {
-    _ui.ShowPanel("RateUsDialog", std::move(data));
+    _ui.ShowPanel<RateUsDialog>(std::move(data));
 }
 
 void MainMediator::ShowPauseScreen()
 {
-    _ui.ShowPanel("PauseMenu");
+    _ui.ShowPanel<puzzle::PauseMenu>();
 }
 
 void MainMediator::ShowSettings()
 {
-    _ui.ShowPanel("SettingsScreen");
+    _ui.ShowPanel<SettingsScreen>();
 }
 
 void MainMediator::ShowSecondChance()
 {
-    _ui.ShowPanel("SecondChanceDialog");
+    _ui.ShowPanel<puzzle::SecondChanceDialog>();
 }
 
 void MainMediator::ShowMainMenu(MainMenuData data)
 {
-    _ui.ShowPanel("MainMenuScreen", std::move(data));
+    _ui.ShowPanel<MainMenuScreen>(std::move(data));
 }
 
 void MainMediator::ShowCases()
 {
-    _ui.ShowPanel("CasesScreen");
+    _ui.ShowPanel<modes::CasesScreen>();
 }
 
 void MainMediator::ShowShop(ShopData data)
 {
-    _ui.ShowPanel("ShopScreen", std::move(data));
+    _ui.ShowPanel<economy::ShopScreen>(std::move(data));
 }
 
 void MainMediator::ShowGameplayScreen()
 {
-    _ui.ShowPanel("GameScreen");
+    _ui.ShowPanel<puzzle::GameScreen>();
 }
 
 void MainMediator::ShowDetectiveStories()
 {
-    _ui.ShowPanel("DetectiveStoriesScreen");
+    _ui.ShowPanel<modes::DetectiveStoriesScreen>();
 }
 
 void MainMediator::ShowLoader()
 {
-    _ui.ShowPanel("LoaderScreen");
+    _ui.ShowPanel<LoaderScreen>();
 }
 
 void MainMediator::ShowCollectExtraPopup(BlockPuzzleCollectExtraPopupData data)
 {
-    _ui.ShowPanel("BlockPuzzleCollectExtraPopup", std::move(data));
+    _ui.ShowPanel<economy::BlockPuzzleCollectExtraPopup>(std::move(data));
 }
 
 void MainMediator::CloseFadeScreen(bool hideInstant)
 {
-    _ui.HidePanel("BlackFadeScreen", {}, hideInstant);
+    _ui.HidePanel<puzzle::BlackFadeScreen>({}, hideInstant);
 }
 
 void MainMediator::CloseCases(platform::Action onClosed)
 {
-    _ui.HidePanel("CasesScreen", std::move(onClosed));
+    _ui.HidePanel<modes::CasesScreen>(std::move(onClosed));
 }
 
 void MainMediator::CloseMainMenu(platform::Action onClosed)
 {
-    _ui.HidePanel("MainMenuScreen", std::move(onClosed));
+    _ui.HidePanel<MainMenuScreen>(std::move(onClosed));
 }
 
 void MainMediator::CloseGameplayScreen()
 {
-    _ui.HidePanel("GameScreen");
+    _ui.HidePanel<puzzle::GameScreen>();
 }
 
 void MainMediator::CloseDailyChallengesInfoDialog()
 {
-    _ui.HidePanel("DailyChallengesInfoDialog");
+    _ui.HidePanel<modes::DailyChallengesInfoDialog>();
 }
 
 void MainMediator::CloseDetectiveStories()
 {
-    _ui.HidePanel("DetectiveStoriesScreen");
+    _ui.HidePanel<modes::DetectiveStoriesScreen>();
 }
 
 void MainMediator::CloseShop()
 {
-    _ui.HidePanel("ShopScreen");
+    _ui.HidePanel<economy::ShopScreen>();
 }
 
 void MainMediator::CloseSecondChance()
 {
-    _ui.HidePanel("SecondChanceDialog");
+    _ui.HidePanel<puzzle::SecondChanceDialog>();
 }
 
 void MainMediator::CloseLoader()
 {
-    _ui.HidePanel("LoaderScreen");
+    _ui.HidePanel<LoaderScreen>();
 }
 
 void MainMediator::ClosePauseScreen()
 {
-    _ui.HidePanel("PauseMenu");
+    _ui.HidePanel<puzzle::PauseMenu>();
 }
 
 void MainMediator::CloseRateUsDialog()
 {
-    _ui.HidePanel("RateUsDialog");
+    _ui.HidePanel<RateUsDialog>();
 }
 
 void MainMediator::CloseSettings()
 {
-    _ui.HidePanel("SettingsScreen");
+    _ui.HidePanel<SettingsScreen>();
     if (!IsInGameplay())
-        _ui.UpdatePanel("MainMenuScreen");
+        _ui.UpdatePanel<MainMenuScreen>();
 }
 
 void MainMediator::CloseSettings(platform::Action onClose)
 {
-    _ui.HidePanel("SettingsScreen", std::move(onClose));
+    _ui.HidePanel<SettingsScreen>(std::move(onClose));
 }
 
 void MainMediator::StartLevel(const std::string& placement)
@@ -304,7 +324,7 @@ void MainMediator::GoToCasesMenu()
 
 void MainMediator::ReshowDetectiveStories()
 {
-    _ui.HidePanel("DetectiveStoriesScreen", [this] { ShowDetectiveStories(); });
+    _ui.HidePanel<modes::DetectiveStoriesScreen>([this] { ShowDetectiveStories(); });
 }
 
 void MainMediator::UpdateLooseDialog()
