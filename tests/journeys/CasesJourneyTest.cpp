@@ -147,7 +147,9 @@ TEST_F(CasesJourney, ADeveloperCanSkipAChapter)
     OpenMap();
     Game.Tap("cases/skip_chapter");
     Game.Step(2);
-    EXPECT_EQ(Game.DescriptionOf(Folder(6)), "Solved");
+    EXPECT_EQ(Game.DescriptionOf(Folder(1)), "Solved");
+    Game.Tap(Folder(2));
+    Game.WaitFor("playClue");
 }
 
 TEST_F(CasesJourney, TheSecondPopupIsAnOfferOfNewLevels)

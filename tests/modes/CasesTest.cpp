@@ -55,7 +55,6 @@ TEST(CasesLoader, TheMenuOpensWithoutCasesWhenTheSwitchIsOffOrUnreadable)
     for (const auto* value : {R"({"android": false})", R"({"ios": true})", "yes please"}) {
         SCOPED_TRACE(value);
         support::GameDriver game;
-        game.ExceptionsExpected = true;
         game.SetRemote("case_enabled", value);
         support::StartAtMenu(game);
         EXPECT_FALSE(game.Get<CasesParams>().Enabled());

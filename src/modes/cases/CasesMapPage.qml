@@ -61,7 +61,7 @@ CasesFade {
                     IconButton {
                         x: folder.width - width
                         size: 80
-                        visible: root.screen.canSkipChapters && !folder.completed
+                        visible: root.screen.canSkipChapters && !folder.locked && !folder.completed
                         icon: "skip"
                         text: Terms.text("cases/skip_chapter")
                         onClicked: root.screen.SkipChapter(folder.chapterId)
