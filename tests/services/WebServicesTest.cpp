@@ -10,9 +10,9 @@ class WebServicesTest : public ServicesFixture {
 protected:
     WebServicesTest() { server.Answer("/geo", R"({"cc": "DE", "country": "Germany"})"); }
 
-    void PrepareReport()
+    void PrepareReport(const std::string& path = "/login")
     {
-        game.SetRemote("custom_login_url", server.Url("/login"));
+        game.SetRemote("custom_login_url", server.Url(path));
         game.SetService("backend/country_url", server.Url("/geo"));
         game.SetService("backend/secret_key", "0123456789abcdef0123456789abcdef");
         BootConsented();
@@ -35,18 +35,124 @@ protected:
     const std::string sealedWord = Sealed("QUFBQUJCQkJDQ0NDRERERMCUNfgYU/tZHaV/RBrzV9Q=");
 };
 
-TEST_F(WebServicesTest, TheCountryLookupTriesThriceAndNeverHoldsTheStart)
-{
-    server.Answer("/garbage", "[]");
-    server.AnswerEndlessly("/endless");
-    for (const auto* path : {"/missing", "/garbage", "/endless"}) {
-        server.Requests.clear();
-        game.SetService("geolocation/url", server.Url(path));
-        BootConsented();
-        EXPECT_EQ(server.Requests.size(), 3) << path;
-        EXPECT_EQ(game.Get<GeoData>().Country, "none") << path;
+enum class Service { Country, Consent, Value, Report };
+enum class Reply { Good, Error, Garbage, Endless, Silence };
+
+struct Exchange {
+    Service Asked;
+    const char* Name;
+    int Tries;
+    double TimeoutSeconds;
+    double PauseSeconds;
+};
+
+constexpr Exchange Exchanges[] = {
+    {Service::Country, "Country", 3, 3, 0},
+    {Service::Consent, "Consent", 3, 3, 0},
+    {Service::Value, "Value", 1, 10, 0},
+    {Service::Report, "Report", 2, 5, 5},
+};
+constexpr std::array ReplyNames{"Good", "Error", "Garbage", "Endless", "Silence"};
+
+class WebExchange : public WebServicesTest, public testing::WithParamInterface<std::tuple<Exchange, Reply>> {
+protected:
+    /// Every service is asked at the same path, and one answer suits them all.
+    void Arrange()
+    {
+        auto good = ordered_json::parse(sealedValue);
+        good.update({{"cc", "DE"}, {"dialogType", "ccpa"}});
+        if (reply == Reply::Endless)
+            server.AnswerEndlessly(Path);
+        else if (reply == Reply::Silence)
+            server.StaySilent(Path);
+        else
+            server.Answer(Path, reply == Reply::Garbage ? "<html>" : good.dump(), reply == Reply::Error ? 500 : 200);
     }
 
+    void Ask()
+    {
+        if (exchange.Asked == Service::Report) {
+            PrepareReport(Path);
+            Report();
+        } else if (exchange.Asked == Service::Value) {
+            PrepareValueRequest();
+            BootConsented();
+        } else {
+            game.SetService(exchange.Asked == Service::Country ? "geolocation/url" : "consent/url", server.Url(Path));
+            Boot();
+        }
+    }
+
+    /// The start has gone on to the consent dialog, or the outcome is in the log.
+    bool HasEnded()
+    {
+        return game.Shows("consent/confirm") || game.Log.Contains("Login response") ||
+               game.Log.Contains("ad_monetization_value") || game.Log.Contains("Error on get ad monetization value");
+    }
+
+    bool WasAccepted()
+    {
+        switch (exchange.Asked) {
+        case Service::Country:
+            return game.Get<GeoData>().InEu();
+        case Service::Consent:
+            return game.Prefs().GetString("DialogType") == "ccpa";
+        case Service::Value:
+            return !game.Events("ad_monetization_value", "appsflyer").empty();
+        case Service::Report:
+            break;
+        }
+        return !game.Log.Contains("Login response Error");
+    }
+
+    auto TriesMade()
+    {
+        return std::ranges::count_if(server.Requests, [](const auto& seen) { return seen.Target.starts_with(Path); });
+    }
+
+    static constexpr auto Path = "/value";
+    const Exchange exchange = std::get<0>(GetParam());
+    const Reply reply = std::get<1>(GetParam());
+};
+
+TEST_P(WebExchange, EndsAfterItsTriesAndAcceptsOnlyAGoodAnswer)
+{
+    // The report's answer is only logged, so any text will do.
+    const bool acceptable = reply == Reply::Good || (reply == Reply::Garbage && exchange.Asked == Service::Report);
+    const int tries = acceptable ? 1 : exchange.Tries;
+    Arrange();
+    Ask();
+    for (int made = 1; made <= tries; ++made) {
+        ServeUntil([&] { return TriesMade() >= made; });
+        if (reply == Reply::Silence) {
+            game.Step(exchange.TimeoutSeconds - 0.5);
+            EXPECT_FALSE(HasEnded());
+            game.Step(0.6);
+        }
+        if (made < tries && exchange.PauseSeconds > 0) {
+            ServeUntilLogged("Answer ");
+            game.Step(exchange.PauseSeconds + 0.1);
+        }
+    }
+    ServeUntil([this] { return HasEnded(); });
+    EXPECT_EQ(WasAccepted(), acceptable);
+    EXPECT_EQ(TriesMade(), tries);
+}
+
+std::string CaseName(const testing::TestParamInfo<WebExchange::ParamType>& info)
+{
+    const auto& [exchange, reply] = info.param;
+    return std::string(exchange.Name) + ReplyNames.at(static_cast<std::size_t>(reply));
+}
+
+INSTANTIATE_TEST_SUITE_P(, WebExchange,
+                         testing::Combine(testing::ValuesIn(Exchanges),
+                                          testing::Values(Reply::Good, Reply::Error, Reply::Garbage, Reply::Endless,
+                                                          Reply::Silence)),
+                         CaseName);
+
+TEST_F(WebServicesTest, TheCountryLookupHoldsTheStartNineSecondsAtMostAndNotAtAllOffline)
+{
     server.StaySilent("/silent");
     game.SetService("geolocation/url", server.Url("/silent"));
     Boot();
