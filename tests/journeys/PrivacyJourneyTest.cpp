@@ -81,6 +81,7 @@ TEST_F(Privacy, AnAdvertsRevenueIsReportedOnceToEachClient)
 
 TEST_F(Privacy, WithSharingOffOnlyTheDeclaredExceptionsAreRecorded)
 {
+    Game.SetRemote("selector_lock_enabled", false);
     support::StartAtMenu(Game);
     OpenPrivacyPage();
     for (const auto* term : {"settings/privacy_page/consent", "privacy_choices/advertising",

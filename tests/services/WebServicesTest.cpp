@@ -153,6 +153,7 @@ INSTANTIATE_TEST_SUITE_P(, WebExchange,
 
 TEST_F(WebServicesTest, TheCountryLookupHoldsTheStartNineSecondsAtMostAndNotAtAllOffline)
 {
+    BootConsented();
     server.StaySilent("/silent");
     game.SetService("geolocation/url", server.Url("/silent"));
     Boot();
