@@ -1,6 +1,9 @@
 #include "support/BoardPlayer.h"
 
+#include "contracts/IMainMediator.h"
 #include "data/config/Preferences.h"
+#include "data/levels/ILevelMapWrapper.h"
+#include "data/saves/ICommonSaveData.h"
 #include "puzzle/session/GameState.h"
 
 namespace support {
@@ -45,6 +48,15 @@ std::vector<Cell*> DecidingCells(GameDriver& game)
         return cell->RealState() != contracts::CellRealState::Checked || cell->GlobalCoords().y() != cell->Coords().y();
     });
     return cells;
+}
+
+void OpenLevelById(GameDriver& game, const std::string& levelId)
+{
+    const auto& map = game.Get<data::ILevelMapWrapper>();
+    game.Get<data::ICommonSaveData>().SetSelectedDifficulty(map.GetLevelDifficulty(levelId));
+    GameState::level_override = map.GetLevelLocation(levelId);
+    game.Get<contracts::IMainMediator>().RelaunchLevel(GameState::PlacementStartGameMainMenu);
+    WaitForBoard(game);
 }
 
 void WaitForBoard(GameDriver& game)

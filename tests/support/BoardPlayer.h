@@ -13,6 +13,8 @@ puzzle::Cell& CellAt(GameDriver& game, QPoint globalCoords);
 /// The cells of the level's solution that decide the result, block by block.
 std::vector<puzzle::Cell*> DecidingCells(GameDriver& game);
 
+/// Starts a level of the map directly, from the menu or from another level, and waits for its board.
+void OpenLevelById(GameDriver& game, const std::string& levelId);
 /// Steps until the level's board takes input.
 void WaitForBoard(GameDriver& game);
 void TapCell(GameDriver& game, const puzzle::Cell& cell);

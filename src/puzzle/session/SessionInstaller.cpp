@@ -7,6 +7,7 @@
 #include "puzzle/session/ClearMistakesWave.h"
 #include "puzzle/session/DayZeroPlayTime.h"
 #include "puzzle/session/GameState.h"
+#include "puzzle/session/InstallReport.h"
 #include "puzzle/session/LevelEnding.h"
 #include "puzzle/session/LevelSkipService.h"
 #include "puzzle/session/SessionServices.h"
@@ -22,6 +23,7 @@ void InstallSession(platform::Container& container)
     // After the pool, so that it goes first: its blocks and its tutorial refer to the pool's cells.
     container.Bind<GameState>().As<contracts::IGameState>().Eager();
     container.Bind<LevelSkipService>();
+    container.Bind<InstallReport>();
 
     container.Resolve<framework::UIPanels>().Add<BlackFadeScreen>("Puzzle", framework::Layer::Fade);
 }

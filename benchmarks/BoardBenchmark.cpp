@@ -1,0 +1,153 @@
+#include "contracts/IMainMediator.h"
+#include "data/saves/ISaveService.h"
+#include "framework/stage/Stage.h"
+#include "puzzle/session/GameState.h"
+#include "support/BoardPlayer.h"
+#include "support/ReturningPlayer.h"
+#include "support/TestEnvironment.h"
+
+#include <QQuickWindow>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+// Frames are drawn in software unless QT_QPA_PLATFORM names a display, such as xcb under Xvfb for OpenGL.
+namespace {
+
+using namespace support;
+
+constexpr auto LargestLevel = "in0030";
+
+/// The largest board, with 500 levels passed.
+struct LateGame : GameDriver {
+    LateGame()
+    {
+        StartAtMenu(*this);
+        for (int level = 0; level < 500; ++level)
+            Get<data::ISaveService>().CurrentSaveData().passedLevels.push_back(fmt::format("xx{:04}", level));
+        OpenLevelById(*this, LargestLevel);
+        QTest::qWait(200);
+        Step(2);
+        Draw();
+    }
+
+    QQuickWindow& Window() { return Get<framework::Stage>().Window(); }
+
+    void Draw()
+    {
+        QEvent draw(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&Window(), &draw);
+    }
+
+    void DrawNextFrame()
+    {
+        Time.Frame();
+        Draw();
+    }
+};
+
+/// Times `work` once an iteration, after `prepare`, and reports the spread in milliseconds.
+void Sample(
+    benchmark::State& state, const platform::Action& work, const platform::Action& prepare = [] {})
+{
+    std::vector<double> times;
+    for (auto _ : state) {
+        prepare();
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(taken.count());
+        times.push_back(taken.count() * 1000);
+    }
+    std::ranges::sort(times);
+    state.counters["median"] = times[times.size() / 2];
+    state.counters["p99"] = times[times.size() * 99 / 100];
+}
+
+void Tap(benchmark::State& state)
+{
+    LateGame game;
+    auto& cell = CellAt(game, {2, 2});
+    Sample(state, [&] { cell.Tap(); });
+}
+
+void TapAndItsFrame(benchmark::State& state)
+{
+    LateGame game;
+    auto& cell = CellAt(game, {2, 2});
+    Sample(state, [&] {
+        cell.Tap();
+        game.DrawNextFrame();
+    });
+}
+
+/// From the request to the first frame of the whole game screen, with warm pools.
+void OpenLevel(benchmark::State& state)
+{
+    LateGame game;
+    auto& mediator = game.Get<contracts::IMainMediator>();
+    const auto leave = [&] {
+        mediator.DisposeLevel();
+        mediator.CloseGameplayScreen();
+        game.Step(1);
+        puzzle::GameState::level_override = 29;
+    };
+    const auto open = [&] {
+        mediator.StartLevel("main");
+        while (game.Get<puzzle::GameState>().CellBlocks().empty())
+            game.Time.Frame();
+        game.DrawNextFrame();
+    };
+    Sample(state, open, leave);
+}
+
+void ZoomFrame(benchmark::State& state)
+{
+    LateGame game;
+    const auto middle = game.CentreOf(game.WaitFor("board"));
+    int frame = 0;
+    Sample(state, [&] {
+        game.TurnWheel(middle, frame++ / 4 % 2 == 0 ? 1 : -1);
+        game.Draw();
+    });
+}
+
+void WinWaveFrame(benchmark::State& state)
+{
+    LateGame game;
+    game.Get<puzzle::GameState>().Win();
+    Sample(state, [&] { game.DrawNextFrame(); });
+}
+
+void AtRest(benchmark::State& state)
+{
+    int frames = 0;
+    LateGame game;
+    QTest::qWait(200);
+    QObject::connect(&game.Window(), &QQuickWindow::frameSwapped, [&frames] { ++frames; });
+    Sample(state, [&] {
+        game.Step(0.5);
+        QTest::qWait(100);
+    });
+    state.counters["frames"] = frames;
+}
+
+void Timed(benchmark::internal::Benchmark* run)
+{
+    run->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+}
+
+BENCHMARK(Tap)->Apply(Timed)->Iterations(600);
+BENCHMARK(TapAndItsFrame)->Apply(Timed)->Iterations(300);
+BENCHMARK(OpenLevel)->Apply(Timed)->Iterations(20);
+BENCHMARK(ZoomFrame)->Apply(Timed)->Iterations(200);
+BENCHMARK(WinWaveFrame)->Apply(Timed)->Iterations(120);
+BENCHMARK(AtRest)->Apply(Timed)->Iterations(10);
+
+int main(int argc, char** argv)
+{
+    const TestEnvironment environment(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+}
