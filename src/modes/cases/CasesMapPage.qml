@@ -27,6 +27,15 @@ CasesFade {
         backVisible: false
         title: Terms.text(root.map.titleTerm)
         subtitle: Terms.text("cases/season")
+
+        IconButton {
+            objectName: "casesStoryEvent"
+            visible: root.screen.storyOffered
+            icon: "book"
+            color: Theme.deskLight
+            text: Terms.text("events/title")
+            onClicked: root.screen.OnClickStoryEvent()
+        }
     }
 
     ScrollArea {

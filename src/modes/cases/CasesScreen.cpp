@@ -1,5 +1,6 @@
 #include "modes/cases/CasesScreen.h"
 
+#include "contracts/IAdManager.h"
 #include "contracts/IAnalyticsManager.h"
 #include "contracts/IMainMediator.h"
 #include "data/saves/ICasesSaveData.h"
@@ -18,7 +19,10 @@ using contracts::IMainMediator;
 
 CasesScreen::CasesScreen(platform::Container& container, std::unique_ptr<CasesMenu> menu,
                          std::unique_ptr<economy::ShopCoinsCounter> coins)
-    : _container(container), _menu(std::move(menu)), _coins(std::move(coins))
+    : _container(container),
+      _menu(std::move(menu)),
+      _coins(std::move(coins)),
+      _storyDialog(container.Create<DetectiveStoriesSelectionMenuOnCasesScreen>())
 {}
 
 void CasesScreen::ShowPanel(bool showInstant)
@@ -40,6 +44,14 @@ void CasesScreen::GotoSceneDetectiveStories()
     EventEntrance(The<DetectiveStoriesParams>(), The<data::IDetectiveSaveData>(), The<contracts::IAnalyticsManager>(),
                   The<IMainMediator>())
         .GotoSceneDetectiveStories();
+}
+
+void CasesScreen::OnClickStoryEvent()
+{
+    if (The<DetectiveStoriesParams>().IsEndPhaseCurrentEvent())
+        _storyDialog->ShowFinishPopup();
+    else
+        GotoSceneDetectiveStories();
 }
 
 void CasesScreen::GotoSceneDailyChallenges()

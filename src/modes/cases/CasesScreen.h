@@ -3,6 +3,7 @@
 #include "economy/shop/ShopCoinsCounter.h"
 #include "framework/panels/UIPanel.h"
 #include "modes/cases/CasesMenu.h"
+#include "modes/stories/DetectiveStoriesSelectionMenuOnCasesScreen.h"
 
 namespace modes {
 
@@ -13,6 +14,7 @@ class CasesScreen : public framework::UIPanel {
     QML_UNCREATABLE("Shown by the panel manager")
     Q_PROPERTY(modes::CasesMenu* menu READ Menu CONSTANT)
     Q_PROPERTY(economy::ShopCoinsCounter* coins READ Coins CONSTANT)
+    Q_PROPERTY(modes::DetectiveStoriesSelectionMenuOnCasesScreen* storyDialog READ StoryDialog CONSTANT)
     Q_PROPERTY(bool casesFirst READ IsStartSection CONSTANT)
     Q_PROPERTY(bool dailyOffered READ IsDailyOffered CONSTANT)
     Q_PROPERTY(bool storyOffered READ IsStoryOffered CONSTANT)
@@ -26,12 +28,15 @@ public:
 
     Q_INVOKABLE void GotoSceneMainMenu();
     Q_INVOKABLE void GotoSceneDetectiveStories();
+    /// Goes to the event, or offers more time when there is none left to play in.
+    Q_INVOKABLE void OnClickStoryEvent();
     Q_INVOKABLE void GotoSceneDailyChallenges();
     /// For development: completes a chapter and opens the screen anew.
     Q_INVOKABLE void SkipChapter(int chapterId);
 
     CasesMenu* Menu() { return _menu.get(); }
     economy::ShopCoinsCounter* Coins() { return _coins.get(); }
+    DetectiveStoriesSelectionMenuOnCasesScreen* StoryDialog() { return _storyDialog.get(); }
     bool IsStartSection() const;
     bool IsDailyOffered() const;
     bool IsStoryOffered() const;
@@ -47,6 +52,7 @@ private:
     platform::Container& _container;
     std::unique_ptr<CasesMenu> _menu;
     std::unique_ptr<economy::ShopCoinsCounter> _coins;
+    std::unique_ptr<DetectiveStoriesSelectionMenuOnCasesScreen> _storyDialog;
 };
 
 }

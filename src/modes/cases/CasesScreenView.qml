@@ -67,4 +67,6 @@ ScreenView {
             }
         }
     }
+
+    EventExtensionDialog { dialog: root.panel.storyDialog }
 }

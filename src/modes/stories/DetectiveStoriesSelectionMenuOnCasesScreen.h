@@ -1,9 +1,11 @@
 #pragma once
 
 #include "data/saves/IDetectiveSaveData.h"
+#include "framework/stage/Stage.h"
 #include "framework/stage/ViewModel.h"
 #include "modes/stories/DetectiveStoriesParams.h"
 #include "modes/stories/EventVideos.h"
+#include "platform/BackKey.h"
 
 namespace modes {
 
@@ -17,8 +19,8 @@ class DetectiveStoriesSelectionMenuOnCasesScreen : public framework::ViewModel {
 
 public:
     DetectiveStoriesSelectionMenuOnCasesScreen(const DetectiveStoriesParams& params, data::IDetectiveSaveData& save,
-                                               std::unique_ptr<EventVideos> videos)
-        : _params(params), _save(save), _videos(std::move(videos))
+                                               std::unique_ptr<EventVideos> videos, platform::BackKey& backKey)
+        : _params(params), _save(save), _backKey(backKey), _videos(std::move(videos))
     {}
 
     QString Extension() const { return _params.GetTextExtension(); }
@@ -28,6 +30,10 @@ public:
         if (const auto id = _params.CurrentEventId()) {
             Set(_open, true);
             _save.ShowExtendEventDialog(*id);
+            _whileOpen.Own(_backKey.Take(static_cast<int>(framework::Layer::Prompt), [this] {
+                HideFinishedDetectiveStoryDialog();
+                return true;
+            }));
         }
     }
 
@@ -42,14 +48,17 @@ public:
     Q_INVOKABLE void HideFinishedDetectiveStoryDialog()
     {
         _videos->StopListening();
+        _whileOpen.Clear();
         Set(_open, false);
     }
 
 private:
     const DetectiveStoriesParams& _params;
     data::IDetectiveSaveData& _save;
+    platform::BackKey& _backKey;
     bool _open = false;
     std::unique_ptr<EventVideos> _videos;
+    platform::Scope _whileOpen;
 };
 
 }
