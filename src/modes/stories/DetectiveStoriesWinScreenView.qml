@@ -18,6 +18,7 @@ ScreenView {
     function openPart() {
         view.opened = picture.opened;
         view.lockBackdrop = 0;
+        view.lockScale = 0.75;
         Sounds.playOnce("unlock");
     }
 
@@ -38,7 +39,7 @@ ScreenView {
         ParallelAnimation {
             DelayedMove { target: view; property: "scale"; to: 1; time: 1000; ease: Easing.OutQuad }
             NumberAnimation { targets: [view, words]; property: "opacity"; to: 1; duration: 1000; easing.type: Easing.OutQuad }
-            DelayedMove { delay: 1250; target: view; property: "lockScale"; to: 0.75; time: 600 }
+            PauseAnimation { duration: 1850 }
 
             SequentialAnimation {
                 DelayedMove { target: flash; property: "opacity"; to: 1; time: 600 }

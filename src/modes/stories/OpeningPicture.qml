@@ -34,8 +34,12 @@ StoryPicture {
         loops: Animation.Infinite
 
         PropertyAction { target: root; properties: "partsOpacity,frameOpacity"; value: 1 }
-        NumberAnimation { target: root; property: "wave"; from: 0; to: root.picture.parts + 1; duration: to * root.step }
-        NumberAnimation { target: root; property: "frameOpacity"; from: 1; to: 0; duration: root.step }
+
+        ParallelAnimation {
+            NumberAnimation { target: root; property: "wave"; from: 0; to: root.picture.parts + 1; duration: to * root.step }
+            DelayedMove { delay: root.picture.parts * root.step; target: root; property: "frameOpacity"; to: 0; time: root.step }
+        }
+
         PauseAnimation { duration: 1250 }
 
         ParallelAnimation {
