@@ -43,6 +43,7 @@ Card {
             Layout.preferredWidth: 340
             implicitHeight: Theme.touchSize
             text: Terms.text(root.tile.buttonTerm)
+            Accessible.name: Terms.text("daily_challenges/title") + ": " + text
             onClicked: root.playClicked()
         }
     }

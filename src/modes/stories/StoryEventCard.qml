@@ -65,6 +65,7 @@ Card {
                     objectName: "eventCardPlay"
                     implicitHeight: Theme.touchSize
                     text: Terms.text(root.card.buttonTerm)
+                    Accessible.name: Terms.text("events/title") + ": " + text
                     onClicked: root.playClicked()
                 }
             }
