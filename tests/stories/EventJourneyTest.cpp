@@ -6,7 +6,9 @@
 #include "data/saves/ICommonSaveData.h"
 #include "data/saves/IHintSaveData.h"
 #include "framework/stage/Stage.h"
-#include "modes/stories/DetectiveStoriesSelectionMenuOnCasesScreen.h"
+#include "shell/dev/DeveloperConsole.h"
+
+#include <QSignalSpy>
 
 namespace modes {
 namespace {
@@ -64,6 +66,7 @@ TEST_F(EventJourney, TheStartPopupLeadsIntoTheFirstEventOnce)
     support::WaitForMenu(Game);
     EXPECT_EQ(Save().ShowCountStartPopup(), 1);
     EXPECT_EQ(TimeLeft(), "4d, 22h");
+    EXPECT_TRUE(Game.Shows("Detective Stories: Play")) << "named apart from the menu's own button";
 }
 
 TEST_F(EventJourney, TheClockTurnsToSecondsInTheLastHour)
@@ -200,20 +203,71 @@ TEST_F(EventJourney, OneVideoOnTheEventScreenCountsOnceHoweverOftenItWasAskedFor
     EXPECT_TRUE(Game.Shows("eventPlayLevel"));
 }
 
-TEST_F(EventJourney, TheDialogForScreensWithoutACardStoresItsOwnExtension)
+TEST_F(EventJourney, TheCaseScreenSellsMoreTimeAndThenLeadsIntoTheEvent)
 {
     StartWithProgress(2);
-    Game.Get<contracts::IMainMediator>().CloseMainMenu();
     Save().StartEndPhaseEvent(1);
-    const auto dialog = Game.Services().Create<DetectiveStoriesSelectionMenuOnCasesScreen>();
-    const auto view = Game.Get<framework::Stage>().Show("Modes/EventExtensionDialog", framework::Layer::Prompt,
-                                                        {{"dialog", QVariant::fromValue(dialog.get())}});
-    dialog->ShowFinishPopup();
-    Game.Step(1);
+    Game.SetRemote("case_enabled", {{"android", true}});
+    ComeBackAfter(1);
+    Game.WaitFor("events/extend");
+    Game.Back();
+    support::WaitForMenu(Game);
+    Game.Get<contracts::IMainMediator>().CloseMainMenu();
+    Game.Get<contracts::IMainMediator>().ShowCases();
+
+    Game.Tap("casesStoryEvent");
+    Game.WaitFor("events/extend");
+    Game.Back();
+    Game.WaitUntilGone("events/extend");
+    Game.Tap("casesStoryEvent");
     Game.Tap("events/extend");
     WatchVideo();
     EXPECT_EQ(Stored().CountMadeProlongations, 1);
-    EXPECT_FALSE(Game.Shows("events/extend"));
+
+    Game.Tap("casesStoryEvent");
+    Game.WaitFor("eventPlayLevel");
+    EXPECT_EQ(Save().ShowCountScreen(), 1);
+    EXPECT_FALSE(Game.Shows("casesStoryEvent"));
+}
+
+TEST_F(EventJourney, TheDeveloperActionOpensPartsButLeavesAPicturesLast)
+{
+    Game.Device.Development = true;
+    StartWithProgress(4);
+    OpenEventScreen();
+    for (int press = 0; press < 2; ++press) {
+        Game.Get<shell::DeveloperConsole>().Run("Next story level");
+        Game.Step(0.1);
+        EXPECT_EQ(Game.DescriptionOf("events/regatta_1_title"), "5/6");
+    }
+}
+
+TEST_F(EventJourney, TheTimerLabelShowsDaysAndHoursOrThatTimeIsUp)
+{
+    StartWithProgress(0);
+    const auto timer = Game.Get<framework::Stage>().Show("Modes/UITimer", framework::Layer::Prompt, {});
+    for (const auto& [active, text] : {std::pair{true, "3d, 7h"}, {false, "Time is up"}}) {
+        QMetaObject::invokeMethod(timer.Item(), "changeTimerState", Q_ARG(bool, active), Q_ARG(int, 3), Q_ARG(int, 7));
+        EXPECT_EQ(timer.Item()->property("text").toString().toStdString(), text);
+        EXPECT_EQ(timer.Item()->property("over").toBool(), !active);
+    }
+}
+
+TEST_F(EventJourney, TheHintPanelPlaysOnlyWithATermAndAStillCarousel)
+{
+    StartWithProgress(0);
+    const auto view = Game.Get<framework::Stage>().Show("Modes/CarouselButtonHintPanel", framework::Layer::Prompt, {});
+    auto* panel = view.Item();
+    const QSignalSpy plays(panel, SIGNAL(playClicked()));
+    QMetaObject::invokeMethod(panel, "init", Q_ARG(bool, false));
+    QMetaObject::invokeMethod(panel, "changeButtonState", Q_ARG(QString, "events/open"));
+    Game.Tap("events/open");
+    Game.Step(1);
+    QMetaObject::invokeMethod(panel, "onCarouselRotationStarted");
+    Game.Tap("events/open");
+    EXPECT_EQ(plays.count(), 1);
+    QMetaObject::invokeMethod(panel, "onCarouselRotationStopped");
+    EXPECT_FALSE(Game.Find("events/open")->isEnabled());
 }
 
 TEST_F(EventJourney, WithoutANextEventTheVideoLeadsToAMenuWithoutACard)

@@ -31,6 +31,7 @@ class DailyChallengesWinScreen : public ResultScreen {
     QML_ELEMENT
     QML_UNCREATABLE("Shown by the panel manager")
     Q_PROPERTY(QString levelText READ LevelText CONSTANT)
+    Q_PROPERTY(bool raised MEMBER _raised NOTIFY changed)
 
 public:
     DailyChallengesWinScreen(framework::AudioManager& audio, const DailyChallengesParams& params,
@@ -43,6 +44,8 @@ public:
 
     /// The level's date; empty while the mode is switched off.
     QString LevelText() const;
+    /// Slides the notepad, the words and the button's sheet up the screen.
+    void AnimateText() { Set(_raised, true); }
     /// Grants what a picture of the current story event is worth.
     void AddReward(int pictureIndex);
     Q_INVOKABLE void GotoSceneDailyChallenges();
@@ -56,6 +59,7 @@ private:
     const contracts::IDetectiveStoriesProgress& _stories;
     contracts::IAdManager& _ads;
     framework::ScreenNavigationService& _navigation;
+    bool _raised = false;
 };
 
 }

@@ -46,13 +46,19 @@ ScreenView {
         visible: root.appearing
         opacity: 0
 
+        transform: Translate {
+            y: root.panel.raised ? -235 : 0
+
+            Behavior on y { NumberAnimation { duration: 1000; easing.type: Easing.OutBack } }
+        }
+
         Sunburst { anchors.centerIn: notepad; size: 1100; opacity: 0.55 }
 
         Picture {
             id: notepad
 
             anchors.centerIn: parent
-            anchors.verticalCenterOffset: -340
+            anchors.verticalCenterOffset: -150
             width: 470
             height: 564
             name: "game/notepad"
@@ -78,7 +84,7 @@ ScreenView {
             id: words
 
             anchors.horizontalCenter: parent.horizontalCenter
-            y: parent.height / 2 + 30
+            y: parent.height / 2 + 220
             width: 960
             spacing: Theme.spaceSmall
             opacity: 0

@@ -4,7 +4,7 @@ import Pondrel.Modes
 
 /// A time badge for an owner that counts the days and hours itself.
 EventTimeBadge {
-    function ChangeTimerState(isActive: bool, daysLeft: int, hoursLeft: int) {
+    function changeTimerState(isActive: bool, daysLeft: int, hoursLeft: int) {
         over = !isActive;
         text = isActive ? Terms.filled("events/timer", daysLeft).replace("@@@", hoursLeft) : Terms.text("events/over_title");
     }
