@@ -62,6 +62,27 @@ TEST_F(EarningInPlay, ARevivedLevelGoesOnAfterARestart)
     EXPECT_EQ(game.Get<puzzle::GameState>().Lives(), 1);
 }
 
+TEST_F(EarningInPlay, AReviveOutlastsQuittingWhileItsDialogFades)
+{
+    OpenLevel();
+    player.Check(player.TrueCells().back());
+    player.Lose();
+    game.WaitFor("second_chance/continue");
+    game.Step(1.5);
+    bool paid = false;
+    platform::Scope listening;
+    listening.Listen(Mediation().Notices(AdFormat::Rewarded).RewardReceived, [&] { paid = true; });
+    game.Tap("second_chance/continue");
+    game.WaitUntil([&] { return paid; }, "the reward");
+    listening.Clear();
+    game.Step(0.2);
+    ASSERT_EQ(game.Get<puzzle::GameState>().Lives(), 0);
+    Restart();
+    game.Tap("main_menu/continue");
+    player.WaitForLevel();
+    EXPECT_EQ(game.Get<puzzle::GameState>().Lives(), 1);
+}
+
 TEST_F(EarningInPlay, ASkippedLevelCountsOnce)
 {
     OpenLevel();

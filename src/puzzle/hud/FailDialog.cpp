@@ -70,8 +70,10 @@ void FailDialog::RequestRevive(platform::Action reward)
 {
     _services.Game.ReleaseFromLose();
     auto hideWithReward = [this, reward = std::move(reward)] {
-        if (!_closing)
-            Hide(reward, false);
+        if (_closing)
+            return;
+        _services.Game.StoreRevive();
+        Hide(reward, false);
     };
     _services.Ads.ShowRewarded(BoosterType::ReviveLevel, {.Rewarded = WhileShown().Guard(std::move(hideWithReward))});
 }

@@ -1,5 +1,6 @@
 #include "puzzle/session/GameState.h"
 
+#include "data/config/Preferences.h"
 #include "data/levels/GameModeResolver.h"
 #include "data/levels/TutorialMap.h"
 #include "platform/InputSwitch.h"
@@ -270,6 +271,20 @@ void GameState::ReleaseFromLose()
 {
     State = MainLevelState::Started;
     _levelFailed = false;
+}
+
+void GameState::StoreRevive()
+{
+    if (_cellBlocks.empty() || !IsInPlay() || _isTutorial)
+        return;
+    const auto store = [this] { _services.Progress->StoreLevelProgress(); };
+    if (!_services.Preferences->LimitMistakes()) {
+        ClearMistakesWave::WithoutMistakes(Cells(), store);
+        return;
+    }
+    const int shownLives = std::exchange(_lives, _lives + _livesOnSecondChance);
+    store();
+    _lives = shownLives;
 }
 
 void GameState::GrantLife()

@@ -56,6 +56,8 @@ public:
     /// Stops input ahead of a relaunch.
     void Restart() { State = MainLevelState::Finished; }
     void ReleaseFromLose();
+    /// Stores the level as the revive will leave it, so that quitting before it is shown loses nothing.
+    void StoreRevive();
     /// These two do nothing once the level has been left, as it may have been by the time a video pays out.
     void GrantLife();
     void OnClearMistakesHintApplied(bool revivedLevel);
