@@ -3,6 +3,8 @@
 #include "data/levels/ILevelMapWrapper.h"
 #include "economy/rewards/ILevelUpRewardParams.h"
 #include "framework/panels/UIManager.h"
+#include "puzzle/session/GameState.h"
+#include "support/BoardPlayer.h"
 #include "support/PuzzlePlayer.h"
 
 namespace economy {
@@ -106,6 +108,66 @@ TEST_F(Rewards, AVideoCancelledAndThenWatchedGrantsOnceThoughItsScreenIsGone)
     game.Get<framework::UIManager>().HidePanel("LevelUpRewardWinScreen");
     WatchVideo();
     ExpectPacksAfterRestart(1);
+}
+
+class AfterLevelUp : public Rewards {
+protected:
+    AfterLevelUp() { game.SetRemote("level_up_reward_android", Settings(R"([{"weight": 1, "coins": 5}])", 0)); }
+
+    void Answer(const QString& button)
+    {
+        game.WaitFor(button);
+        game.Step(4);
+        game.Tap(button);
+        game.WaitUntilGone(button);
+    }
+
+    void WinAndAnswer(const QString& button)
+    {
+        support::WaitForBoard(game);
+        support::SolveLevel(game);
+        Answer(button);
+    }
+
+    std::string LevelId() { return game.Get<IGameState>().LevelData().Id; }
+};
+
+TEST_F(AfterLevelUp, TheLastTutorialLeadsToTheMenu)
+{
+    support::SeedReturningPlayer(game, {{"Map Progress", {{"Tutorial", 2}}}});
+    game.Start();
+    game.WaitUntil([this] { return Mediator().IsInGameplay(); }, "the lesson");
+    game.Step(2);
+    game.Get<puzzle::GameState>().SkipTutorials();
+    Answer("level_up/collect");
+    support::WaitForMenu(game);
+    EXPECT_EQ(Coins(), startingCoins + 5);
+}
+
+TEST_F(AfterLevelUp, TheLastEasyLevelLeadsToTheFirstNormalOne)
+{
+    Start();
+    const int easyLevels = game.Get<data::ILevelMapWrapper>().LevelCount(Difficulty::Easy);
+    game.Quit();
+    Start(easyLevels - 1);
+    support::PlayFromMenu(game);
+    WinAndAnswer("level_up/no_thanks");
+    support::WaitForBoard(game);
+    EXPECT_EQ(LevelId(), game.Get<data::ILevelMapWrapper>().GetLevelIdByIndex(Difficulty::Normal, 0));
+}
+
+TEST_F(AfterLevelUp, AChapterIsPlayedInOrderAndEndsAtTheMenu)
+{
+    game.SetRemote("block_puzzle_mode_android", Packaged("config/chapters.json")["block_puzzle_mode_android"]);
+    Start();
+    game.Tap("The Balloon Post, Chapter 1");
+    for (const auto* level : {"bp1101", "bp1102", "bp1103"}) {
+        support::WaitForBoard(game);
+        ASSERT_EQ(LevelId(), level);
+        WinAndAnswer("level_up/collect");
+    }
+    support::WaitForMenu(game);
+    EXPECT_EQ(Coins(), startingCoins + 15);
 }
 
 TEST_F(Rewards, TheExtraIsDeclinedOnlyAfterAWhileAndItsCoinsAreSaved)
