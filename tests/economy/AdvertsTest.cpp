@@ -2,7 +2,10 @@
 #include "contracts/IAds.h"
 #include "economy/ads/AppOpenManager.h"
 #include "economy/ads/ApplovinAdConfig.h"
+#include "economy/ads/NetworkConnectivityChecker.h"
+#include "platform/LifeCycle.h"
 #include "platform/PreferenceStore.h"
+#include "support/LoopbackServer.h"
 
 namespace economy {
 namespace {
@@ -190,6 +193,69 @@ TEST_F(Interstitials, AppOpenAdvertShowsFromTheSecondStartAndHoldsThemBack)
     EXPECT_TRUE(Offer());
 }
 
+class AppOpen : public Interstitials {
+protected:
+    void ComeBack()
+    {
+        auto& lifeCycle = game.Get<platform::LifeCycle>();
+        lifeCycle.FocusChanged.Raise(false);
+        lifeCycle.PauseChanged.Raise(true);
+        game.Step(1);
+        lifeCycle.PauseChanged.Raise(false);
+        lifeCycle.FocusChanged.Raise(true);
+        game.Step(1);
+    }
+
+    std::size_t Reports(const std::string& event) { return game.Events(event, "appsflyer").size(); }
+};
+
+TEST_F(AppOpen, AGoodLoadAfterFailedOnesShowsAndReportsOnce)
+{
+    SwitchOn();
+    Start(3);
+    game.Device.Online = false;
+    Restart();
+    game.Device.Online = true;
+    Mediation().ScriptOf(AdFormat::AppOpen).FailingLoads = 1;
+    ComeBack();
+    EXPECT_FALSE(game.Shows("advert/close"));
+
+    ComeBack();
+    CloseAdvert();
+    EXPECT_FALSE(game.Shows("advert/close"));
+    EXPECT_EQ(Reports("appopen_softlunch_show"), 1);
+    EXPECT_EQ(Reports("appopen_softlunch_shown"), 1);
+    EXPECT_EQ(Reports("appopen_coldstart_show"), 0) << "The failed cold start must have stopped listening";
+
+    game.Restart();
+    CloseAdvert();
+    support::WaitForMenu(game);
+    EXPECT_EQ(Reports("appopen_coldstart_show"), 1);
+    EXPECT_EQ(Reports("appopen_coldstart_shown"), 1);
+}
+
+class Connectivity : public EconomyFixture {};
+
+TEST_F(Connectivity, NeedsTheMarkerAtTheStartOfAGoodAnswer)
+{
+    support::LoopbackServer server;
+    game.SetService("adverts/connectivity_probe_url", server.Url("/probe"));
+    Start();
+    const auto connected = [&](const std::string& page, int status) {
+        server.Answer("/probe", page, status);
+        std::optional<bool> answer;
+        platform::Scope scope;
+        scope.Run([](NetworkConnectivityChecker& checker, std::optional<bool>& result) -> platform::Routine {
+            result = co_await checker.CheckConnection();
+        }(game.Get<NetworkConnectivityChecker>(), answer));
+        support::LoopbackServer::ServeUntil(game.Time, [&] { return answer.has_value(); });
+        return *answer;
+    };
+    EXPECT_TRUE(connected("<!DOCTYPE html>", 200));
+    EXPECT_FALSE(connected("<!DOCTYPE html>", 299));
+    EXPECT_FALSE(connected(std::string(80, ' ') + "<!DOCTYPE html>", 200));
+}
+
 class Adapter : public EconomyFixture {
 protected:
     /// Uses up the loaded advert, lets every load fail, and returns the whole seconds between the loads that follow.
@@ -249,12 +315,14 @@ TEST_F(Adapter, BannerShowsOnlyInPlayAndOnlyWithAUnitId)
     support::PlayFromMenu(game);
     game.Step(1);
     EXPECT_FALSE(game.Shows("advert/banner"));
+    EXPECT_FALSE(Ads().IsDisplayBanner()) << "No room is kept for a banner that cannot load";
 
     game.SetService("adverts/banner_unit_id", "house-banner");
     Restart();
     EXPECT_FALSE(game.Shows("advert/banner"));
     support::PlayFromMenu(game);
     game.WaitFor("advert/banner");
+    EXPECT_TRUE(Ads().IsDisplayBanner());
     Mediator().GoToMainMenu();
     support::WaitForMenu(game);
     EXPECT_FALSE(game.Shows("advert/banner"));

@@ -41,7 +41,7 @@ public:
     bool IsRewardedInProgress() const override { return _videos.IsInProgress(); }
 
     void DisplayBanner() override { _banner.Display(); }
-    bool IsDisplayBanner() const override { return _banner.IsAllowed(); }
+    bool IsDisplayBanner() const override { return _banner.NeedsRoom(); }
     contracts::BannerPosition GetBannerPosition() const override { return _bannerPosition; }
 
 private:

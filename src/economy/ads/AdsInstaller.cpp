@@ -9,6 +9,7 @@
 #include "economy/ads/ImpressionReporter.h"
 #include "economy/ads/InterstitialsParams.h"
 #include "economy/ads/LevelsPlayed.h"
+#include "economy/ads/NetworkConnectivityChecker.h"
 #include "economy/ads/OkrelAdsSimulator.h"
 #include "platform/ServiceSettings.h"
 
@@ -45,6 +46,7 @@ void InstallAds(Container& container)
     container.Bind<AppOpenManager>();
     container.Bind<InterstitialsParams>().As<IInterstitialsParams>();
     container.Bind<LevelsPlayed>();
+    container.Bind<NetworkConnectivityChecker>();
     container.Bind<AdServices>();
     container.Bind<InterstitialPacer>();
     container.Bind<RewardedVideos>();

@@ -7,6 +7,7 @@
 #include "contracts/PauseMenuState.h"
 #include "data/levels/ILevelMapWrapper.h"
 #include "data/saves/ICommonSaveData.h"
+#include "economy/ads/ApplovinAdConfig.h"
 #include "economy/ads/LevelsPlayed.h"
 #include "framework/panels/UIManager.h"
 #include "framework/stage/ScreenNavigationService.h"
@@ -51,6 +52,11 @@ void BannerKeeper::ReadMinimumLevel(const std::string& settings)
 bool BannerKeeper::IsAllowed() const
 {
     return _services.Levels.Reach(_minimumLevel);
+}
+
+bool BannerKeeper::NeedsRoom() const
+{
+    return !_config.BannerAdUnitId().empty() && IsAllowed();
 }
 
 void BannerKeeper::Display()
