@@ -35,7 +35,10 @@ function(_pondrel_qml_module target module sources)
         endif()
     endforeach()
 
-    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    # Without the list as a dependency, moc overlooks a header that has just been added.
+    file(CONFIGURE OUTPUT sources.txt CONTENT "${sources}")
+    set_target_properties(${target} PROPERTIES
+        AUTOMOC ON AUTOGEN_TARGET_DEPENDS "${CMAKE_CURRENT_BINARY_DIR}/sources.txt")
     qt_add_qml_module(${target} URI Pondrel.${module} VERSION 1.0 RESOURCE_PREFIX /qml NO_CACHEGEN
         DEPENDENCIES QtQuick QML_FILES ${views})
     target_link_libraries(pondrel_game INTERFACE ${target}plugin)

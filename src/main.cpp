@@ -25,7 +25,8 @@ constexpr int UsageErrorStatus = 2;
 void Print(const LogMessage& message, bool verbose)
 {
     static constexpr const char* Labels[] = {"", "warning: ", "error: ", "exception: "};
-    if (message.Type == LogType::Info && !verbose)
+    // Warnings are routine: without a server, every remote key is reported as not found.
+    if (message.Type < LogType::Error && !verbose)
         return;
     const auto line = fmt::format("{}{}{}{}\n", Labels[static_cast<int>(message.Type)], message.Text,
                                   message.Trace.empty() ? "" : " in ", message.Trace);
