@@ -12,7 +12,8 @@ CasesFade {
     readonly property CasesCluesMenu board: menu.board
     readonly property CasesPlayButton play: menu.playButton
     /// The selection and its marker hold back while a new clue opens.
-    readonly property real selectionIn: moveOn.easedPhase(3000, 1000)
+    readonly property real selectionIn: moveOn.phase(3000, 1000)
+    readonly property real markerIn: 1 - Math.pow(1 - selectionIn, 3)
 
     anchors.fill: parent
     group: board.page
@@ -82,9 +83,9 @@ CasesFade {
 
                         Badge {
                             x: -width / 2
-                            y: 110 - 20 * root.selectionIn
+                            y: 110 - 20 * root.markerIn
                             visible: clue.index === root.board.marked && !clue.passed
-                            opacity: root.selectionIn
+                            opacity: root.markerIn
                             color: Theme.desk
                             text: Terms.text("cases/find_next_clue")
                         }

@@ -18,11 +18,13 @@ Item {
     readonly property bool passed: type === CasesCluesMenu.Passed
     readonly property bool closed: type === CasesCluesMenu.Unavailable
     // How far each step of the opening has come.
-    readonly property real pictureIn: passed ? opening.easedPhase(1000, 500) : 0
-    readonly property real stickerIn: opening.easedPhase(2000, 500)
+    readonly property real pictureIn: passed ? opening.phase(1000, 500) : 0
+    readonly property real stickerIn: opening.phase(2000, 500)
     readonly property real threadIn: passed ? opening.phase(3000, 500) : 0
     readonly property bool found: pictureIn > 0
     property real glow: selected ? 1 : 0
+    /// A clue just won still shines until its picture comes.
+    readonly property real shine: Math.max(glow, passed ? 1 - pictureIn : 0)
 
     signal clicked
 
@@ -77,12 +79,12 @@ Item {
 
             Picture {
                 anchors.centerIn: parent
-                anchors.verticalCenterOffset: 60 * (1 - root.pictureIn)
+                anchors.verticalCenterOffset: 60 * (1 - opening.outQuad(root.pictureIn))
                 width: 368
                 height: width
                 name: root.passed ? root.picture.art : ""
                 opacity: root.pictureIn
-                scale: 1.33 - 0.33 * root.pictureIn
+                scale: 1.33 - 0.33 * opening.outQuad(root.pictureIn)
             }
         }
     }
@@ -96,7 +98,7 @@ Item {
         elevation: 8
         visible: root.passed
         opacity: root.stickerIn
-        scale: 1.18 - 0.18 * root.stickerIn
+        scale: 1.18 - 0.18 * opening.outQuad(root.stickerIn)
 
         Rectangle {
             id: sticker
@@ -128,14 +130,22 @@ Item {
         text: Terms.text("cases/in_progress")
     }
 
-    Sunburst {
+    Picture {
+        id: rays
+
         anchors.centerIn: parent
-        size: 264
+        width: 264
+        height: width
         visible: opacity > 0
-        opacity: Math.max(root.glow, root.passed ? 1 - root.pictureIn : 0)
-        scale: 0.5 + 0.5 * opacity
+        opacity: root.shine
+        scale: root.selected ? 0.5 + 0.5 * opening.outQuad(root.shine) : 1 - 0.5 * opening.outQuad(root.pictureIn)
+        name: "kit/sunburst"
+        tint: Theme.brass
+
+        // One turn, so that a board left alone draws no frames.
+        NumberAnimation on rotation { running: rays.visible; from: 0; to: 360; duration: 10000 }
     }
 
     CasesPin { name: root.closed ? "casebook/pin_grey" : "casebook/pin"; scale: root.closed ? 0.6 : 1 }
-    CasesPin { name: "casebook/pin_brass"; opacity: root.glow }
+    CasesPin { name: "casebook/pin_brass"; opacity: root.shine }
 }

@@ -15,9 +15,15 @@ CasesFade {
     CasesFade {
         anchors.fill: parent
         group: root.scene.slide
+        onVisibleChanged: {
+            if (visible)
+                drop.restart();
+        }
+
+        CasesTimeline { id: drop; duration: 750 }
 
         Picture {
-            readonly property real away: 1 - root.scene.slide.alpha
+            readonly property real away: 1 - drop.easedPhase(0, drop.duration)
 
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -256 - 170 * away

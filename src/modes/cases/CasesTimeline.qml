@@ -13,7 +13,11 @@ NumberAnimation {
 
     /// The same, slowing down towards its end.
     function easedPhase(start: real, length: real): real {
-        return 1 - Math.pow(1 - phase(start, length), 2);
+        return outQuad(phase(start, length));
+    }
+
+    function outQuad(share: real): real {
+        return 1 - Math.pow(1 - share, 2);
     }
 
     target: root
