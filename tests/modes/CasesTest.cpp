@@ -133,6 +133,8 @@ protected:
     void ExpectTerm(const std::string& term)
     {
         const auto& texts = Game.Get<platform::Localization>();
+        EXPECT_TRUE(texts.HasTerm(term)) << term;
+        // An untranslated term falls back to English.
         EXPECT_NE(texts.Text(term, "English"), texts.Text(term, "Russian")) << term;
     }
 
@@ -172,6 +174,9 @@ TEST_F(ShippedSeason, HasTheShapeThatTheMapDraws)
 
 TEST_F(ShippedSeason, HasEveryLevelPriceTermAndPicture)
 {
+    ExpectTerm("cases/seasons/1");
+    ExpectArt("cases/cover");
+    ExpectArt("cases/intro");
     for (const auto& chapter : Params().GetSeasonChapters(1)) {
         ExpectTerm(ChapterTitleTerm(Params(), chapter.chapter_id).toStdString());
         ExpectArt(PlaceArt(chapter.chapter_id));
