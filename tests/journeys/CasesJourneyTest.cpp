@@ -115,6 +115,61 @@ TEST_F(CasesJourney, AReplayedLevelOpensNoClueAndTheBackKeyLeavesItsWinScreen)
     EXPECT_FALSE(Game.Shows("cases/chapter_completed"));
 }
 
+TEST_F(CasesJourney, TheBackKeyStepsBackOnePageAtATime)
+{
+    OpenMap({"cs0101"});
+    Game.Tap(Folder(1));
+    Game.Tap("playClue");
+    Game.WaitFor("nextPhrase");
+    Game.Step(1);
+    Game.Back();
+    Game.Tap(Folder(1));
+
+    Game.WaitFor("playClue");
+    Game.Step(1);
+    // The second press falls between two pages.
+    Game.Back();
+    Game.Back();
+    Game.Step(1);
+    EXPECT_TRUE(Game.Shows("cases/seasons/1"));
+    Game.Back();
+    support::WaitForMenu(Game);
+    EXPECT_FALSE(Game.Shows("cases/seasons/1"));
+}
+
+TEST_F(CasesJourney, TheBackKeyCannotCutAWinShortAndClosesItsScreensInTurn)
+{
+    OpenMap({"cs0505", "cs0601", "cs0602", "cs0603", "cs0604"});
+    Game.Tap(Folder(6));
+    Game.Tap("playClue");
+    Game.Tap("cases/skip");
+    WinLevel();
+    Game.Back();
+    Game.WaitFor("nextPhrase");
+    Game.Step(1);
+    Game.Back();
+    Game.Tap("cases/skip");
+    Game.Step(2);
+    Game.Back();
+    Game.WaitFor("cases/chapter_completed");
+    Game.Back();
+    Game.WaitFor("cases/all_completed_title");
+    Game.Back();
+    Game.Step(1);
+    EXPECT_FALSE(Game.Shows("cases/all_completed_title"));
+    EXPECT_TRUE(Game.Shows("cases/seasons/1"));
+}
+
+TEST_F(CasesJourney, ALevelWithoutADialogueIsStillPlayed)
+{
+    OpenMap();
+    Cases().Load({*Cases().GetSeasonById(1)}, std::vector<modes::CasesDialogueData>());
+    Game.Tap(Folder(1));
+    WinLevel();
+    TapWhenSettled("common/continue");
+    Game.WaitFor("playClue");
+}
+
 TEST_F(CasesJourney, ABoardFilledOutOfOrderKeepsItsControls)
 {
     OpenMap({"cs0101", "cs0102", "cs0103", "cs0105"});
@@ -163,10 +218,18 @@ TEST_F(CasesJourney, TheSecondPopupIsAnOfferOfNewLevels)
     bool closed = false;
     Game.Get<contracts::IMainMediator>().ShowCasesInfoDialog({[&] { closed = true; }});
     Game.WaitFor("shop/cases_new_levels");
-    Game.Tap("common/close");
     Game.Step(1);
-    EXPECT_TRUE(closed);
+    Game.Back();
+    Game.Step(1);
+    EXPECT_TRUE(std::exchange(closed, false));
     EXPECT_EQ(Game.Get<data::ICasesSaveData>().LastShowedStartPopupNewLevelsDate().Date(), Game.Time.Now().Date());
+
+    Game.Get<contracts::IMainMediator>().ShowCasesInfoDialog({[&] { closed = true; }});
+    Game.Tap("cases/investigate");
+    Game.WaitFor("cases/seasons/1");
+    EXPECT_FALSE(closed) << "The next popup would open over the map";
+    EXPECT_EQ(Game.Events("cases_offer_popup").size(), 2);
+    EXPECT_THAT(Game.Events("cases_start_popup_transition"), testing::IsEmpty());
 }
 
 }

@@ -66,6 +66,7 @@ public:
     void UpdateData(const CasesChapterData& chapter, const std::string& newClueLevelId);
     /// Ignores a clue that is still closed.
     void SelectClue(int index);
+    bool IsHeaderInteractive() const { return _isHeaderInteractive; }
     void SetHeaderInteractive(bool interactive) { Set(_isHeaderInteractive, interactive); }
 
     int NextLevelIndex() const { return _nextLevelIndex; }

@@ -29,6 +29,9 @@ public:
     Q_INVOKABLE void OnNextClick();
     Q_INVOKABLE void OnSkipClick() { GotoAfterLastPhrase(); }
 
+    /// A closing dialogue leads only forward, to its clue.
+    bool CanBeLeft() { return !_isAfterLevel && _animation.Page()->IsInteractive(); }
+
     CasesDialogsAnimationMenu* Animation() { return &_animation; }
 
     /// Raised when a closing dialogue and its advert are over.

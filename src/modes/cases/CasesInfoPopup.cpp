@@ -3,6 +3,7 @@
 #include "contracts/IAnalyticsManager.h"
 #include "contracts/IMainMediator.h"
 #include "data/saves/ICasesSaveData.h"
+#include "modes/widgets/BackKeyTaker.h"
 #include "platform/Clock.h"
 
 namespace modes {
@@ -13,6 +14,7 @@ void CasesInfoPopup::ShowPanel(bool showInstant)
     Set(_isCoinsPopup, _cases.IsShowedStartPopup());
     _cases.IncreaseShowCountStartPopup();
     _analytics.cases_start_popup_show();
+    WhileShown().Own(TakeBackKey(_backKey, *this, framework::Layer::Prompt, [this] { Close(); }));
 }
 
 void CasesInfoPopup::HidePanel(bool hideInstant)

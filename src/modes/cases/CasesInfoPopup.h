@@ -4,6 +4,7 @@
 #include "platform/Container.h"
 
 namespace platform {
+class BackKey;
 class Clock;
 }
 
@@ -27,8 +28,9 @@ class CasesInfoPopup : public framework::UIPanel {
 
 public:
     CasesInfoPopup(data::ICasesSaveData& cases, contracts::IAnalyticsManager& analytics,
-                   platform::Lazy<contracts::IMainMediator> mediator, const platform::Clock& clock)
-        : _cases(cases), _analytics(analytics), _mediator(mediator), _clock(clock)
+                   platform::Lazy<contracts::IMainMediator> mediator, const platform::Clock& clock,
+                   platform::BackKey& backKey)
+        : _cases(cases), _analytics(analytics), _mediator(mediator), _clock(clock), _backKey(backKey)
     {}
 
     void ShowPanel(bool showInstant) override;
@@ -42,6 +44,7 @@ private:
     contracts::IAnalyticsManager& _analytics;
     platform::Lazy<contracts::IMainMediator> _mediator;
     const platform::Clock& _clock;
+    platform::BackKey& _backKey;
     bool _isCoinsPopup = false;
 };
 

@@ -45,6 +45,21 @@ void CasesMenu::Init()
         _map->Show(PageFade, 0);
 }
 
+bool CasesMenu::TryGoBack()
+{
+    if (_isAllCasesCompletedShown)
+        HideAllCasesCompletedDialog();
+    else if (_winScreen->IsShown())
+        HideWinScreen();
+    else if (_board->Page()->IsInteractive() && _board->IsHeaderInteractive())
+        GotoFromCluesToChapters();
+    else if (_dialogue->CanBeLeft())
+        GotoFromDialogsToChapters();
+    else
+        return !_map->Page()->IsInteractive();
+    return true;
+}
+
 void CasesMenu::OnClickChapter(int chapterId)
 {
     const auto& chapter = _params.Chapter(SeasonId, chapterId);

@@ -25,6 +25,9 @@ public:
 
     /// Opens on the map, or on the closing dialogue of a level just won.
     void Init();
+    /// Steps back a page, as the controls on screen would. Does nothing while they take no input.
+    /// False on the map, which has no page behind it.
+    bool TryGoBack();
 
     Q_INVOKABLE void OnClickChapter(int chapterId);
     Q_INVOKABLE void OnClickClue(int index);

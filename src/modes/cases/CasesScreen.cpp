@@ -10,6 +10,7 @@
 #include "modes/cases/CasesParams.h"
 #include "modes/daily/DailyChallengesParams.h"
 #include "modes/stories/EventEntrance.h"
+#include "modes/widgets/BackKeyTaker.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 
@@ -31,6 +32,10 @@ void CasesScreen::ShowPanel(bool showInstant)
     The<data::ICommonSaveData>().SetGameCustomMode(contracts::GameCustomMode::CASES);
     The<data::ICasesSaveData>().StoreLastVisitCases(The<platform::Clock>().Now());
     _menu->Init();
+    WhileShown().Own(TakeBackKey(The<platform::BackKey>(), *this, framework::Layer::Screen, [this] {
+        if (!_menu->TryGoBack())
+            GotoSceneMainMenu();
+    }));
 }
 
 void CasesScreen::GotoSceneMainMenu()
