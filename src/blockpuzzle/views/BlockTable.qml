@@ -38,6 +38,7 @@ Item {
     Picture {
         anchors.fill: parent
         name: root.board.background
+        smooth: false
 
         Accessible.role: Accessible.Table
         Accessible.name: Terms.text("blocks/board")

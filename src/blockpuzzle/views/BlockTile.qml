@@ -22,6 +22,7 @@ Item {
         required property int fadeOut
 
         anchors.fill: parent
+        smooth: false
         opacity: 0
         visible: opacity > 0
         states: State { name: "shown"; when: tile.shown; PropertyChanges { tile.opacity: 1 } }

@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Pondrel.Framework
 
 /// A drawing from content/art, rasterised at the size shown. It has no size of its own: give it one, and
-/// animate `scale` rather than the size, since each new size draws it again.
+/// animate `scale` rather than the size, since each new size draws it again. One that is never scaled or turned
+/// can do without `smooth`, which is costly over large areas when there is no graphics card.
 Item {
     id: root
 
@@ -35,6 +36,7 @@ Item {
 
         anchors.fill: parent
         fillMode: Image.PreserveAspectFit
+        smooth: root.smooth
         opacity: tinted ? root.tint.a : 1
         source: sized && root.name !== "" ? "image://art/" + root.name + query : ""
         onPixelsChanged: resize()

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
+
 namespace framework {
 
 namespace {
@@ -17,6 +19,13 @@ QSize RasterSize(QSize natural, QSize requested)
         return natural;
     const auto size = natural.scaled(requested.expandedTo({1, 1}), Qt::KeepAspectRatioByExpanding);
     return size.boundedTo(Largest) == size ? size : size.scaled(Largest, Qt::KeepAspectRatio);
+}
+
+bool IsOpaque(const QImage& image)
+{
+    const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
+    return std::all_of(pixels, pixels + image.width() * image.height(),
+                       [](QRgb pixel) { return qAlpha(pixel) == 255; });
 }
 
 }
@@ -40,6 +49,9 @@ QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& re
         painter.fillRect(image.rect(), QColor("#" + parts.last()));
     }
     painter.end();
+    // Without an alpha channel it needs no blending, and what lies under it is not drawn.
+    if (IsOpaque(image))
+        image.reinterpretAsFormat(QImage::Format_RGB32);
     return image;
 }
 
