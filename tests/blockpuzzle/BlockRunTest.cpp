@@ -168,6 +168,22 @@ TEST_F(BlockRun, TheLastMovePaysOutAndTheResultTakesOnePress)
     EXPECT_TRUE(player.FindMove());
 }
 
+TEST_F(BlockRun, ARunReportsItsStartAndItsEndOnce)
+{
+    Resume(Chequers(), {{Dot, Domino}}, 248);
+    game.Step(10);
+    player.Play({0, {0, 0}});
+
+    const auto starts = game.Events("game_start_level");
+    const auto ends = game.Events("game_complete_level");
+    ASSERT_EQ(starts.size(), 1u);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(starts[0]["keys"], "0");
+    EXPECT_EQ(starts[0]["zerur_doku_current"], ends[0]["zerur_doku_current"]);
+    EXPECT_EQ(ends[0]["keys_gained"], 2);
+    EXPECT_NEAR(ends[0]["time"].get<int>(), 12, 1);
+}
+
 TEST_F(BlockRun, TheBackKeyTakesTheResultAway)
 {
     LoseWith249Points();

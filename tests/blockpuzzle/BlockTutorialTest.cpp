@@ -44,10 +44,16 @@ TEST_F(BlockTutorial, ThreeMovesLeadToAFreshRunAndNoneIsStored)
     player.PlayTutorialSteps();
     EXPECT_TRUE(Record().IsTutorialFinished());
     EXPECT_EQ(ended, 0);
+    std::string steps;
+    for (const auto& event : game.Events("tutorial_complete_step"))
+        steps += event["step_name"].get<std::string>();
+    EXPECT_EQ(steps, "123");
+    EXPECT_TRUE(game.Events("game_start_level").empty());
 
     game.Tap("common/play");
     game.Step(1);
     ExpectAFreshRun();
+    EXPECT_EQ(game.Events("game_start_level").size(), 1u);
 }
 
 TEST_F(BlockTutorial, LeavingHalfWayStartsItAfresh)

@@ -1,6 +1,7 @@
 #include "blockpuzzle/chapters/BlockPuzzleParams.h"
 #include "blockpuzzle/chapters/ChapterProgress.h"
 #include "blockpuzzle/persistence/BlockPuzzleUserData.h"
+#include "contracts/IMainMediator.h"
 #include "data/levels/ILevelMapWrapper.h"
 #include "data/saves/ICommonSaveData.h"
 #include "platform/Assets.h"
@@ -122,6 +123,26 @@ TEST_F(Chapters, OneStoryRepeatsItselfAndFreeOnesAreNotRepeated)
     Offer({{0, 0, 1}});
     Restart();
     EXPECT_THAT(StoryNumbers(), ElementsAre(1, 1, 1));
+}
+
+TEST_F(Chapters, TheKeysOfARunFlyOnceToTheChapterTheyWillPayFor)
+{
+    Offer({{0, 5, 5}});
+    StartAtMenu(game, {{"Block Puzzle Save Data", {{"Tutorial Chapter Showed", true}}}});
+    auto& mediator = game.Get<contracts::IMainMediator>();
+    auto& wallet = game.Get<BlockPuzzleUserData>();
+    mediator.CloseMainMenu();
+    game.Step(1);
+    wallet.GrantKeys(4);
+    mediator.ShowMainMenu({3});
+    WaitForMenu(game);
+    EXPECT_EQ(game.DescriptionOf("Play, Chapter 2"), "1/5");
+    game.Step(3.2);
+    EXPECT_EQ(game.DescriptionOf("Play, Chapter 2"), "4/5");
+
+    wallet.GrantKeys(2);
+    game.Step(0.1);
+    EXPECT_EQ(game.DescriptionOf("Play, Chapter 3"), "1/5");
 }
 
 TEST_F(Chapters, AShortSwipeFallsBackAndALongerOneTurnsThePage)

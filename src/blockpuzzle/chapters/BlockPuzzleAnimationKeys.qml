@@ -13,6 +13,7 @@ Item {
     /// Milliseconds since the keys appeared. Each key's pose follows from it.
     property real time: 0
     readonly property int landingStarts: count >= 3 ? 1800 : 1300
+    readonly property int landingTime: count >= 3 ? 1300 : 800
     readonly property bool landed: time >= landingStarts
 
     function progress(start: real): real {
@@ -32,7 +33,7 @@ Item {
 
         running: root.count > 0
 
-        NumberAnimation { target: root; property: "time"; from: 0; to: duration; duration: root.landingStarts + 1300 }
+        NumberAnimation { target: root; property: "time"; from: 0; to: duration; duration: root.landingStarts + root.landingTime }
 
         SequentialAnimation {
             PauseAnimation { duration: root.landingStarts }

@@ -68,6 +68,8 @@ void BlockPuzzleSelectionMenu::Init(int keysGained)
 
 bool BlockPuzzleSelectionMenu::UpdateStories()
 {
+    // Keys fly once, and not again to whichever chapter collects next.
+    Set(_flyingKeys, 0);
     const bool spent = _progress.UpdateStories();
     UpdateStoriesStates();
     return spent;

@@ -62,11 +62,11 @@ Item {
         z: -1
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height - height
-        width: 760
-        height: 156
+        width: 620
+        height: 132
         visible: root.section.playOffered
         icon: "items/key"
-        fontSize: Theme.fontHeading
+        fontSize: ["German", "Russian", "Spanish"].includes(Terms.language) ? 36 : 42
         text: Terms.text(root.section.playTerm)
         onClicked: root.section.OnPlayBlockPuzzle()
 

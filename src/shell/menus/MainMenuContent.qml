@@ -49,7 +49,7 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            Picture { anchors.fill: parent; visible: height > 300; name: "shell/desk_still_life" }
+            Picture { anchors.fill: parent; visible: height > 240; name: "shell/desk_still_life" }
         }
 
         DailyTile { tile: root.menu.events.dailyTile; onPlayClicked: root.menu.events.TryPlayDailyChallenges() }
@@ -61,7 +61,7 @@ Item {
         Item {
             id: chaptersPlace
 
-            Layout.preferredHeight: root.menu.chapters.playOffered ? 800 : 616
+            Layout.preferredHeight: root.menu.chapters.playOffered ? 776 : 616
             visible: root.menu.chapters.enabled
         }
     }
