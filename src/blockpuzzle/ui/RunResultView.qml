@@ -42,7 +42,7 @@ FadingDialog {
         id: sheet
 
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: -100
+        anchors.verticalCenterOffset: -130
         width: Theme.dialogWidth
         height: figures.height + 160
         radius: Theme.radiusLarge
