@@ -31,10 +31,10 @@ const Language* Find(std::string Language::*member, std::string_view value, cons
 }
 
 Localization::Localization(std::string_view systemLanguageCode, PreferenceStore& store)
-    : _store(store),
-      _current(Find(&Language::Name, store.GetString(LanguageKey, ""),
-                    Find(&Language::Code, systemLanguageCode, &English())))
-{}
+    : _store(store), _system(Find(&Language::Code, systemLanguageCode, &English()))
+{
+    Reload();
+}
 
 const std::vector<Language>& Localization::Languages()
 {
@@ -49,7 +49,17 @@ void Localization::SetLanguage(std::string_view name)
         return;
     _store.SetString(LanguageKey, language->Name);
     _store.Flush();
-    if (std::exchange(_current, language) != language)
+    SwitchTo(*language);
+}
+
+void Localization::Reload()
+{
+    SwitchTo(*Find(&Language::Name, _store.GetString(LanguageKey, ""), _system));
+}
+
+void Localization::SwitchTo(const Language& language)
+{
+    if (std::exchange(_current, &language) != &language)
         LanguageChanged.Raise();
 }
 

@@ -30,6 +30,8 @@ public:
     const std::string& CurrentLanguageCode() const { return _current->Code; }
     /// Switches and remembers the choice. An unknown language is ignored.
     void SetLanguage(std::string_view name);
+    /// Decides again as at the start, for when the choice may have been deleted.
+    void Reload();
 
     /// A term that the language lacks reads in English; one that nobody has is logged and reads as empty.
     QString Text(std::string_view term) const { return Text(term, CurrentLanguage()); }
@@ -41,11 +43,14 @@ public:
 private:
     using Table = std::unordered_map<std::string, QString>;
 
+    void SwitchTo(const Language& language);
+
     /// Read at its first use and kept for the process.
     static const Table& TermsOf(const Language& language);
 
     PreferenceStore& _store;
-    const Language* _current;
+    const Language* _system;
+    const Language* _current = nullptr;
 };
 
 }

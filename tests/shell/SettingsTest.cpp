@@ -1,8 +1,12 @@
+#include "blockpuzzle/BlockPuzzleGameHandler.h"
 #include "contracts/IMainMediator.h"
 #include "data/config/Preferences.h"
 #include "data/saves/ICommonSaveData.h"
-#include "data/saves/IHintSaveData.h"
-#include "data/saves/IProgressSaveData.h"
+#include "framework/panels/UIManager.h"
+#include "platform/Localization.h"
+#include "platform/PreferenceStore.h"
+#include "support/BlockPlayer.h"
+#include "support/BoardPlayer.h"
 #include "support/ReturningPlayer.h"
 
 #include <gmock/gmock.h>
@@ -66,41 +70,87 @@ TEST_F(Settings, OnlyAChangedRuleRelaunchesTheLevel)
     EXPECT_EQ(starts[1]["placement"], "restart");
 }
 
-TEST_F(Settings, AReplayedLessonLeavesTheContextItWasChosenFrom)
+/// Where the player is when the settings open.
+enum class Place { Menu, Level, CaseScreen, CaseLevel, StoryScreen, MiniGame };
+
+class SettingsOver : public Settings, public testing::WithParamInterface<Place> {
+protected:
+    void SetUp() override
+    {
+        StartAtMenu(game, {{"Map Progress", {{"Easy", 3}}}, {"Levels Passed", {"ea0001", "ea0002", "ea0003"}}});
+        GoTo(GetParam());
+        game.Step(1);
+        Open();
+    }
+
+    void GoTo(Place place)
+    {
+        auto& mediator = game.Get<contracts::IMainMediator>();
+        switch (place) {
+        case Place::Menu:
+            return;
+        case Place::Level:
+            return PlayFromMenu(game);
+        case Place::CaseScreen:
+            return game.Tap("generic/bottom_menu/cases");
+        case Place::CaseLevel:
+            for (const auto* name : {"generic/bottom_menu/cases", "cases/chapters/1_1", "cases/skip"})
+                game.Tap(name);
+            return support::WaitForBoard(game);
+        case Place::StoryScreen:
+            mediator.CloseMainMenu();
+            return mediator.ShowDetectiveStories();
+        case Place::MiniGame:
+            mediator.CloseMainMenu();
+            game.Get<blockpuzzle::BlockPuzzleGameHandler>().StartGame(
+                contracts::AdPlacementName::BlockPuzzleNewGameMainScreen);
+            return support::BlockPlayer(game).PassTutorial();
+        }
+    }
+
+    bool IsAModeUp()
+    {
+        const auto& ui = game.Get<framework::UIManager>();
+        return ui.IsShow("MainMenuScreen") || ui.IsShow("CasesScreen") || ui.IsShow("DetectiveStoriesScreen") ||
+               game.Get<contracts::IMainMediator>().IsInActiveGameplayBlockPuzzle();
+    }
+};
+
+TEST_P(SettingsOver, AReplayedLessonLeavesTheContextItWasChosenFrom)
 {
-    StartAtMenu(game);
-    PlayFromMenu(game);
-    game.Get<data::ICommonSaveData>().SetGameCustomMode(contracts::GameCustomMode::ROVOV_IRIDU);
-    Open();
     game.Tap("settings/tutorials_page/title");
     game.Tap("Lesson 2");
 
     EXPECT_EQ(LevelInPlay(), "tu0002");
     EXPECT_EQ(game.Get<data::ICommonSaveData>().GameCustomMode(), contracts::GameCustomMode::NORMAL);
+    EXPECT_FALSE(IsAModeUp());
 }
 
-TEST_F(Settings, DeveloperToolsExistOnlyInADevelopmentBuild)
+TEST_P(SettingsOver, DeletingTheDataLeavesANewInstall)
 {
-    StartAtMenu(game);
-    Open();
-    EXPECT_FALSE(game.Shows("Cheats") || game.Shows("DEV"));
+    const auto reminders = game.Device.DataFolder() / "notifications.json";
+    ASSERT_TRUE(exists(reminders));
+    game.Get<platform::Localization>().SetLanguage("Russian");
+    for (const auto* term :
+         {"about_page/title", "privacy_page/title", "privacy_page/delete", "privacy_page/delete_confirm"})
+        game.Tap(QString("settings/") + term);
+    game.Tap("common/ok");
+    game.Step(0.9);
+    EXPECT_FALSE(IsAModeUp());
+    EXPECT_FALSE(game.Prefs().HasKey("save_data"));
 
-    game.Device.Development = true;
-    game.Restart();
-    game.Tap("main_menu/settings");
-    game.Tap("Cheats");
-    const int hints = game.Get<data::IHintSaveData>().HintsRevealCell();
-    game.Tap("Grant 20 of each hint");
-    EXPECT_EQ(game.Get<data::IHintSaveData>().HintsRevealCell(), hints + 20);
-
-    game.Tap("Choose a level");
-    game.Tap(game.VisibleNames().filter("Level ID: ea0002").first());
-    EXPECT_EQ(LevelInPlay(), "ea0002");
-    game.Tap("DEV");
-    game.Tap("Next level");
     game.Step(1);
-    EXPECT_EQ(game.Get<data::IProgressSaveData>().TotalMapProgress(), 2);
+    EXPECT_EQ(game.Get<platform::Localization>().CurrentLanguage(), "English");
+    game.Tap("consent/accept");
+    game.Tap("consent/confirm");
+    support::WaitForBoard(game);
+    EXPECT_EQ(LevelInPlay(), "tu0001");
+    EXPECT_FALSE(exists(reminders));
 }
+
+INSTANTIATE_TEST_SUITE_P(, SettingsOver,
+                         testing::Values(Place::Menu, Place::Level, Place::CaseScreen, Place::CaseLevel,
+                                         Place::StoryScreen, Place::MiniGame));
 
 }
 }

@@ -37,7 +37,7 @@ void LocalNotificationClient::Schedule(Notification notification)
 void LocalNotificationClient::CancelAll()
 {
     _pending.clear();
-    Save();
+    QFile::remove(_file);
     _timer.Clear();
 }
 

@@ -37,6 +37,7 @@ Application::~Application()
 void Application::Build()
 {
     _container.reset();
+    _localization.Reload();
     _container = std::make_unique<Container>();
     auto& container = *_container;
 

@@ -7,6 +7,7 @@
 #include "platform/clients/AdvertisingIdClient.h"
 #include "platform/clients/AnalyticsJournal.h"
 #include "services/consent/GdprRoot.h"
+#include "shell/notifications/NotificationService.h"
 
 namespace shell {
 
@@ -15,14 +16,16 @@ PrivacySettingsPage::PrivacySettingsPage(SettingsMenu& menu, contracts::IMainMed
                                          framework::ScreenNavigationService& navigation,
                                          const platform::IAdvertisingIdClient& advertisingId,
                                          platform::AnalyticsJournal& journal,
-                                         blockpuzzle::BlockPuzzleGameHandler& blockPuzzle)
+                                         blockpuzzle::BlockPuzzleGameHandler& blockPuzzle,
+                                         NotificationService& notifications)
     : _menu(menu),
       _mediator(mediator),
       _saves(saves),
       _consent(consent),
       _navigation(navigation),
       _journal(journal),
-      _blockPuzzle(blockPuzzle)
+      _blockPuzzle(blockPuzzle),
+      _notifications(notifications)
 {
     bool limited = false;
     platform::Guarded([&] { limited = advertisingId.IsLimitAdTrackingEnabled(); });
@@ -47,12 +50,15 @@ void PrivacySettingsPage::DeleteData()
     _blockPuzzle.ClearSaveData();
     _saves.Clear();
     _journal.Erase();
+    _notifications.ClearNotifications();
     _menu.ShowDialog(SettingsMenu::DataDeleted);
 }
 
 void PrivacySettingsPage::GoToSplashScreen()
 {
     _mediator.CloseMainMenu();
+    _mediator.CloseCases();
+    _mediator.CloseDetectiveStories();
     _mediator.ClosePauseScreen();
     _mediator.CloseGameplayScreen();
     _mediator.CloseSettings([&navigation = _navigation] { navigation.GoToSplashScreen(); });

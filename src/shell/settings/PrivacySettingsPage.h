@@ -26,6 +26,8 @@ class BlockPuzzleGameHandler;
 
 namespace shell {
 
+class NotificationService;
+
 /// The privacy page with its advertising page, and the deletion of the player's data.
 class PrivacySettingsPage : public framework::ViewModel {
     Q_OBJECT
@@ -38,7 +40,7 @@ public:
     PrivacySettingsPage(SettingsMenu& menu, contracts::IMainMediator& mediator, data::ISaveService& saves,
                         services::GdprRoot& consent, framework::ScreenNavigationService& navigation,
                         const platform::IAdvertisingIdClient& advertisingId, platform::AnalyticsJournal& journal,
-                        blockpuzzle::BlockPuzzleGameHandler& blockPuzzle);
+                        blockpuzzle::BlockPuzzleGameHandler& blockPuzzle, NotificationService& notifications);
 
     bool ConsentSettingsShown() const;
 
@@ -55,6 +57,7 @@ private:
     framework::ScreenNavigationService& _navigation;
     platform::AnalyticsJournal& _journal;
     blockpuzzle::BlockPuzzleGameHandler& _blockPuzzle;
+    NotificationService& _notifications;
     QString _personalizationTerm;
 };
 
