@@ -88,8 +88,6 @@ public:
             return;
         if (!snapshot->HasContent())
             snapshot.reset();
-        if (CurrentMode() == GameMode::Cases && !CaseSlot())
-            throw std::logic_error("The case level in play has no stored record");
         Fill(CurrentMode(), std::move(snapshot), contracts::CalendarSelection::SelectedDate);
         Write();
     }

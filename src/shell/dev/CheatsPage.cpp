@@ -6,6 +6,7 @@
 #include "data/saves/ISaveService.h"
 #include "framework/stage/ScreenNavigationService.h"
 #include "framework/utils/Extensions.h"
+#include "modes/cases/CasesParams.h"
 #include "platform/Localization.h"
 #include "platform/PreferenceStore.h"
 #include "shell/flow/LevelJump.h"
@@ -40,6 +41,9 @@ QStringList CheatsPage::ListLevels()
     _listed.clear();
     for (const auto* name : NamesOf(Difficulty{})) {
         const auto difficulty = *platform::ParseEnum<Difficulty>(name);
+        // A case level is nothing without its chapter, which is loaded only while the mode is on.
+        if (difficulty == Difficulty::Cases && !_services.Resolve<modes::CasesParams>().Enabled())
+            continue;
         for (int index = 0; index < map.LevelCount(difficulty); ++index) {
             const auto& level = map.GetLevelAt(difficulty, index);
             const auto story = framework::Truncate(localization.Text(level.Term("_STORY"), "English"), StoryLength);
@@ -57,7 +61,21 @@ void CheatsPage::ChooseLevel(int position)
     auto& progress = _services.Resolve<data::IProgressSaveData>();
     progress.ClearLevelProgress(true);
     progress.DoPrecedingProgressForCheatMenu(level);
+    if (level.Difficulty == Difficulty::Cases) {
+        SelectCaseLevel(_services.Resolve<data::ILevelMapWrapper>().GetLevelAt(level.Difficulty, level.Index).Id);
+        progress.ClearLevelProgress(Difficulty::Cases);
+    }
     _services.Resolve<LevelJump>().To(level);
+}
+
+void CheatsPage::SelectCaseLevel(const std::string& levelId)
+{
+    // The board and the win go to the selected level's record, which would be that of the last clue played.
+    auto& cases = _services.Resolve<modes::CasesParams>();
+    cases.SetCurrentSeason(modes::CasesParams::ShownSeasonId);
+    cases.SetCurrentLevel(levelId);
+    if (const auto* chapter = cases.GetChapterByLevelId(cases.CurrentSeasonId(), levelId))
+        cases.SetCurrentChapter(chapter->chapter_id, 0, chapter->chapter_side);
 }
 
 }

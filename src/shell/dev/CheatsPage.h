@@ -25,6 +25,8 @@ public:
     Q_INVOKABLE void ChooseLevel(int position);
 
 private:
+    void SelectCaseLevel(const std::string& levelId);
+
     platform::Container& _services;
     std::vector<contracts::LevelLocation> _listed;
 };

@@ -1,13 +1,18 @@
 #include "shell/dev/DevPanels.h"
 
 #include "contracts/IAdManager.h"
+#include "contracts/IBlockPuzzleUserData.h"
 #include "contracts/IMainMediator.h"
+#include "data/saves/ICasesSaveData.h"
 #include "data/saves/ICommonSaveData.h"
+#include "data/saves/ILevelsSaveData.h"
 #include "framework/panels/UIManager.h"
-#include "framework/stage/ScreenNavigationService.h"
+#include "modes/cases/CasesParams.h"
+#include "modes/cases/CasesScreen.h"
 #include "modes/stories/DetectiveStoriesScreen.h"
 #include "puzzle/session/GameState.h"
 #include "shell/dev/DeveloperConsole.h"
+#include "shell/menus/MainMenuScreen.h"
 
 namespace shell {
 
@@ -31,22 +36,25 @@ namespace {
 void DevPanels::Initialize()
 {
     AddLevelActions();
+    AddModeActions();
+    AddChapterActions();
     AddDifficultySkippers();
     _console.AddAction("Disable ADS (inter)", [this] { The<IAdManager>().DisableInter(); });
-    _console.AddAction(
-        "Daily calendar", [this] { The<framework::ScreenNavigationService>().GoToDailyChallenges(); },
-        [this] { return The<framework::UIManager>().IsShow("MainMenuScreen"); });
-    const auto eventScreen = [this] {
-        return The<framework::UIManager>().TryGetPanel<modes::DetectiveStoriesScreen>();
-    };
-    _console.AddAction(
-        "Next story level",
-        [eventScreen] {
-            if (auto* screen = eventScreen())
-                screen->Menu()->SkipLevel();
-        },
-        [eventScreen] { return eventScreen() != nullptr; });
     _console.AddAction("Crash", CrashGame);
+}
+
+template <class Screen>
+void DevPanels::AddActionOn(const QString& name, std::function<void(Screen&)> run, std::function<bool(Screen&)> applies)
+{
+    const auto find = [this, applies] {
+        auto* screen = The<framework::UIManager>().TryGetPanel<Screen>();
+        return screen && (!applies || applies(*screen)) ? screen : nullptr;
+    };
+    const auto runIfUp = [find, run] {
+        if (auto* screen = find())
+            run(*screen);
+    };
+    _console.AddAction(name, runIfUp, [find] { return find() != nullptr; });
 }
 
 void DevPanels::AddLevelActions()
@@ -64,15 +72,48 @@ void DevPanels::AddLevelActions()
         "Toggle solution", [this] { ShowSolutionToggled.Raise(_showSolution = !_showSolution); }, inLevel);
 }
 
+void DevPanels::AddModeActions()
+{
+    using modes::CasesScreen;
+    AddActionOn<MainMenuScreen>("Daily calendar", [](auto& menu) { menu.Events()->GotoSceneDailyChallenges(); });
+    AddActionOn<modes::DetectiveStoriesScreen>("Next story level", [](auto& screen) { screen.Menu()->SkipLevel(); });
+
+    const auto passLevel = [this](CasesScreen& screen) {
+        // The board counts the passed levels, and the chapters count their records.
+        const auto levelId = screen.Menu()->Board()->Level();
+        The<data::ILevelsSaveData>().SetLevelPassed(levelId);
+        The<data::ICasesSaveData>().SavePassedLevel(levelId);
+        screen.Menu()->OnClickChapter(The<modes::CasesParams>().CurrentChapterId());
+    };
+    AddActionOn<CasesScreen>("Next case level", passLevel,
+                             [](CasesScreen& screen) { return screen.Menu()->Board()->Page()->IsShown(); });
+}
+
+void DevPanels::AddChapterActions()
+{
+    const auto hasChapters = [](MainMenuScreen& menu) { return menu.Chapters()->IsEnabled(); };
+    for (const int keys : {1, 3, 10, 100}) {
+        const auto grant = [this, keys](MainMenuScreen&) { The<IBlockPuzzleUserData>().GrantKeys(keys); };
+        AddActionOn<MainMenuScreen>(QString("Keys +%1").arg(keys), grant, hasChapters);
+    }
+    const auto winChapter = [this](MainMenuScreen& menu) {
+        The<ICommonSaveData>().GetBlockPuzzleSaveData().CompleteCurrentChapter();
+        The<ICommonSaveData>().Save();
+        menu.Chapters()->UpdateStories();
+        // A hint may be pointing at the chapter, with the rest of the menu blocked.
+        menu.ShowFirstPopups();
+    };
+    AddActionOn<MainMenuScreen>("Win chapter", winChapter, hasChapters);
+}
+
 void DevPanels::AddDifficultySkippers()
 {
-    const auto inMenu = [this] { return The<framework::UIManager>().IsShow("MainMenuScreen"); };
     for (const auto difficulty : data::MainDifficulties) {
-        const auto skip = [this, difficulty] {
+        const auto skip = [this, difficulty](MainMenuScreen&) {
             The<ICommonSaveData>().SkipDifficulty(difficulty);
             The<IMainMediator>().CloseMainMenu([this] { The<IMainMediator>().ShowMainMenu(); });
         };
-        _console.AddAction(QString::fromStdString("Skip " + platform::NameOf(difficulty)), skip, inMenu);
+        AddActionOn<MainMenuScreen>(QString::fromStdString("Skip " + platform::NameOf(difficulty)), skip);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/Container.h"
 
+#include <QString>
+
 namespace shell {
 
 class DeveloperConsole;
@@ -23,7 +25,13 @@ private:
         return _services.Resolve<T>();
     }
 
+    /// The action is offered while the screen is up.
+    template <class Screen>
+    void AddActionOn(const QString& name, std::function<void(Screen&)> run, std::function<bool(Screen&)> applies = {});
+
     void AddLevelActions();
+    void AddModeActions();
+    void AddChapterActions();
     void AddDifficultySkippers();
 
     DeveloperConsole& _console;
