@@ -1,5 +1,6 @@
 #include "platform/LifeCycle.h"
 #include "platform/Scenes.h"
+#include "platform/clients/LocalMediationClient.h"
 #include "support/ReturningPlayer.h"
 
 #include <gmock/gmock.h>
@@ -38,6 +39,25 @@ TEST_F(Returning, ALongAbsenceLeadsToTheMenuExceptFromALevel)
     EXPECT_FALSE(game.Shows("mainMenu"));
     LeaveFor(11);
     EXPECT_TRUE(game.Shows("mainMenu"));
+}
+
+TEST_F(Returning, FailedLoadsOfTheAppOpenAdvertDoNotMultiplyItsShow)
+{
+    game.SetRemote("app_open_ad", {{"softlaunch_enabled", true}});
+    StartAtMenu(game);
+    // These values are read before the fetch, so they hold from the second start.
+    game.Restart();
+    PlayFromMenu(game);
+    game.Get<platform::LocalMediationClient>().ScriptOf(platform::AdFormat::AppOpen).FailingLoads = 2;
+    for (int returns = 0; returns < 4; ++returns)
+        LeaveFor(1);
+    game.Tap("advert/close");
+    game.Step(1);
+
+    const auto shows = game.Events("appopen_softlunch_show", "appsflyer");
+    ASSERT_EQ(shows.size(), 1);
+    EXPECT_EQ(shows[0]["placement"], "game");
+    EXPECT_EQ(game.Events("appopen_softlunch_shown", "appsflyer").size(), 1);
 }
 
 }

@@ -1,8 +1,11 @@
 #include "contracts/IMainMediator.h"
 #include "data/config/Preferences.h"
+#include "data/saves/ICommonSaveData.h"
+#include "data/saves/ShopSaveData.h"
 #include "platform/PreferenceStore.h"
 #include "shell/boot/LoadingPanel.h"
 #include "shell/flow/AppVersion.h"
+#include "shell/flow/CasesPopupRule.h"
 #include "shell/prompts/LoaderBlocker.h"
 #include "shell/prompts/ToSDialog.h"
 #include "support/ReturningPlayer.h"
@@ -77,6 +80,29 @@ TEST_F(Prompts, TheForcedUpdateLeadsOnlyToTheStore)
     EXPECT_THAT(opened, testing::ElementsAre("https://example.org/store"));
     EXPECT_TRUE(game.Shows("update_popup/hard"));
     EXPECT_FALSE(game.Shows("common/close"));
+}
+
+TEST_F(Prompts, TheCasesRemindAPlayerWhoStayedAwayAndCanPayOnceADay)
+{
+    constexpr double Day = 24 * 3600;
+    const auto isDue = [&] { return game.Get<CasesPopupRule>().CanShowCasesStartPopup(); };
+    StartAtMenu(game);
+    game.Time.JumpDate(3.9 * Day);
+    EXPECT_FALSE(isDue());
+    game.Time.JumpDate(0.2 * Day);
+    EXPECT_TRUE(isDue());
+
+    auto& coins = game.Get<data::ICommonSaveData>().GetShopSaveData().UserCoins;
+    const int had = std::exchange(coins, 0);
+    EXPECT_FALSE(isDue());
+    coins = had;
+
+    game.Restart();
+    game.Tap("common/close");
+    WaitForMenu(game);
+    EXPECT_FALSE(isDue());
+    game.Time.JumpDate(Day);
+    EXPECT_TRUE(isDue());
 }
 
 TEST_F(Prompts, TheReviewIsAskedForOnce)

@@ -1,7 +1,9 @@
 #include "framework/panels/UIPanels.h"
+#include "modes/stories/DetectiveStoriesParams.h"
 #include "platform/Assets.h"
 #include "platform/Clock.h"
 #include "platform/LifeCycle.h"
+#include "platform/clients/LocalMediationClient.h"
 #include "platform/clients/NotificationClient.h"
 #include "shell/boot/CustomAppLoader.h"
 #include "support/ReturningPlayer.h"
@@ -12,6 +14,7 @@ namespace shell {
 namespace {
 
 using testing::ElementsAre;
+using Mediation = platform::LocalMediationClient;
 
 class StartUp : public testing::Test {
 protected:
@@ -101,6 +104,50 @@ TEST_F(StartUp, RemindersAvoidTheNightAndAreScheduledOnceInAProcess)
     game.Time.JumpDate(9 * 3600);
     game.Step(61);
     EXPECT_EQ(PendingTimes().size(), 3);
+}
+
+TEST_F(StartUp, AStoryRemindersTextCountsTheHoursLeftAndIsNotMovedToTheEvening)
+{
+    const auto reminders = [&](double hoursLeft) {
+        const auto finish = game.Get<modes::DetectiveStoriesParams>().CurrentEventFinishDate();
+        game.Get<platform::INotificationClient>().CancelAll();
+        game.Time.JumpDate((finish - game.Time.Now()).TotalSeconds() - hoursLeft * 3600);
+        game.Restart();
+        WaitForMenu(game);
+        std::vector<std::string> titles;
+        for (const auto& notification : game.Get<platform::LocalNotificationClient>().Pending())
+            titles.push_back(notification.Title);
+        return titles;
+    };
+    // Of two times twelve hours apart, one is at night.
+    game.SetRemote("case_enabled", {{"android", false}});
+    game.SetRemote("notification_delays", {{"ds", {1, 13}}});
+    StartAtMenu(game, {{"Map Progress", {{"Easy", 3}}}, {"Levels Passed", {"ea0001", "ea0002", "ea0003"}}});
+
+    EXPECT_THAT(reminders(25), ElementsAre("The story goes on", "The story goes on"));
+    EXPECT_THAT(reminders(13), ElementsAre("Less than a day left"));
+    EXPECT_THAT(reminders(9), ElementsAre("The trail is cooling"));
+    EXPECT_THAT(reminders(7), ElementsAre("Last chance"));
+}
+
+TEST_F(StartUp, TheColdStartAdvertHoldsTheMenuBackUnlessItFails)
+{
+    game.SetRemote("app_open_ad", {{"coldstart_enabled", true}, {"ads_after_level", 2}});
+    StartAtMenu(game, {{"Map Progress", {{"Easy", 2}}}});
+    game.Restart();
+    game.WaitFor("advert/close");
+    game.Step(5);
+    EXPECT_FALSE(game.Shows("mainMenu"));
+    game.Tap("advert/close");
+    WaitForMenu(game);
+
+    for (const auto failure : {&Mediation::Script::FailingLoads, &Mediation::Script::FailingShows}) {
+        game.Restart();
+        game.Get<Mediation>().ScriptOf(platform::AdFormat::AppOpen).*failure = 1;
+        WaitForMenu(game);
+    }
+    EXPECT_EQ(game.Events("appopen_coldstart_show", "appsflyer").size(), 2);
+    EXPECT_EQ(game.Events("appopen_coldstart_shown", "appsflyer").size(), 1);
 }
 
 }
