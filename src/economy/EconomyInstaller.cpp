@@ -2,10 +2,10 @@
 
 #include "economy/ads/AdsInstaller.h"
 #include "economy/rewards/BlockPuzzleCollectExtraPopup.h"
-#include "economy/rewards/LevelUpNavigation.h"
 #include "economy/rewards/LevelUpRewardParams.h"
 #include "economy/rewards/LevelUpRewardWinScreen.h"
 #include "economy/rewards/RewardGranter.h"
+#include "economy/rewards/WinNavigation.h"
 #include "economy/shop/PurchaseSheetPresenter.h"
 #include "economy/shop/ShopLoader.h"
 #include "economy/shop/ShopScreen.h"
@@ -34,7 +34,7 @@ void InstallRewards(Container& container)
     container.Bind<LevelUpRewardParams>().As<ILevelUpRewardParams, contracts::ILevelUpRewardPacks>();
     container.Bind<BlockPuzzleLevelUpRewardParams>().As<IBlockPuzzleLevelUpRewardParams>();
     container.Bind<RewardGranter>();
-    container.Bind<LevelUpNavigation>();
+    container.Bind<WinNavigation>();
 
     auto& panels = container.Resolve<UIPanels>();
     panels.Add<LevelUpRewardWinScreen>("Economy", Layer::Result);

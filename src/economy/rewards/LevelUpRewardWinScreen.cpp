@@ -4,8 +4,8 @@
 #include "contracts/IAnalyticsManager.h"
 #include "contracts/IGameState.h"
 #include "contracts/IMainMediator.h"
-#include "economy/rewards/LevelUpNavigation.h"
 #include "economy/rewards/RewardGranter.h"
+#include "economy/rewards/WinNavigation.h"
 #include "framework/sound/AudioManager.h"
 
 namespace economy {
@@ -20,8 +20,8 @@ constexpr int BannerHeight = 170;
 }
 
 LevelUpRewardWinScreen::LevelUpRewardWinScreen(ILevelUpRewardParams& params, RewardGranter& granter,
-                                               LevelUpNavigation& navigation, IAdManager& ads,
-                                               IAnalyticsManager& analytics, IMainMediator& mediator, IGameState& level,
+                                               WinNavigation& navigation, IAdManager& ads, IAnalyticsManager& analytics,
+                                               IMainMediator& mediator, IGameState& level,
                                                framework::AudioManager& audio, std::unique_ptr<ShopCoinsCounter> coins)
     : _params(params),
       _granter(granter),

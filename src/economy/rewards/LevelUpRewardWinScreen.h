@@ -18,7 +18,7 @@ class AudioManager;
 
 namespace economy {
 
-class LevelUpNavigation;
+class WinNavigation;
 class RewardGranter;
 
 /// Takes the win screen's place once enough levels are done, and offers a pack. Its payload is a
@@ -37,7 +37,7 @@ class LevelUpRewardWinScreen : public framework::UIPanel {
     Q_PROPERTY(int bannerInset MEMBER _bannerInset NOTIFY changed)
 
 public:
-    LevelUpRewardWinScreen(ILevelUpRewardParams& params, RewardGranter& granter, LevelUpNavigation& navigation,
+    LevelUpRewardWinScreen(ILevelUpRewardParams& params, RewardGranter& granter, WinNavigation& navigation,
                            contracts::IAdManager& ads, contracts::IAnalyticsManager& analytics,
                            contracts::IMainMediator& mediator, contracts::IGameState& level,
                            framework::AudioManager& audio, std::unique_ptr<ShopCoinsCounter> coins);
@@ -69,7 +69,7 @@ private:
 
     ILevelUpRewardParams& _params;
     RewardGranter& _granter;
-    LevelUpNavigation& _navigation;
+    WinNavigation& _navigation;
     contracts::IAdManager& _ads;
     contracts::IAnalyticsManager& _analytics;
     contracts::IMainMediator& _mediator;

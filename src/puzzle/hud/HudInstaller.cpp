@@ -8,7 +8,6 @@
 #include "puzzle/hud/HudServices.h"
 #include "puzzle/hud/LevelRestart.h"
 #include "puzzle/hud/LooseDialog.h"
-#include "puzzle/hud/NextLevelRule.h"
 #include "puzzle/hud/PauseMenu.h"
 #include "puzzle/hud/SecondChanceDialog.h"
 #include "puzzle/hud/WinScreen.h"
@@ -24,7 +23,6 @@ void InstallHud(platform::Container& container)
     container.Bind<BackButtonHandler>().Eager();
     container.Bind<HudServices>();
     container.Bind<LevelRestart>();
-    container.Bind<NextLevelRule>();
 
     auto& panels = container.Resolve<framework::UIPanels>();
     panels.Add<GameScreen>("Puzzle", Layer::Screen);

@@ -4,9 +4,9 @@
 #include "contracts/IGameState.h"
 #include "data/config/CommonGameConfig.h"
 #include "data/levels/GameModeResolver.h"
+#include "economy/rewards/WinNavigation.h"
 #include "platform/BackKey.h"
 #include "puzzle/hud/HudServices.h"
-#include "puzzle/hud/NextLevelRule.h"
 
 namespace puzzle {
 
@@ -35,9 +35,9 @@ const char* CompletedAllTerm(Difficulty section)
 
 }
 
-WinScreen::WinScreen(HudServices& services, data::CommonGameConfig& config, NextLevelRule& nextLevel,
+WinScreen::WinScreen(HudServices& services, data::CommonGameConfig& config, economy::WinNavigation& navigation,
                      platform::Lazy<IBlockPuzzleParams> blockPuzzle, platform::BackKey& backKey)
-    : _services(services), _config(config), _nextLevel(nextLevel), _blockPuzzle(blockPuzzle), _backKey(backKey)
+    : _services(services), _config(config), _navigation(navigation), _blockPuzzle(blockPuzzle), _backKey(backKey)
 {
     SetInteractable(false);
 }
@@ -49,7 +49,7 @@ void WinScreen::ShowPanel(bool showInstant)
     const auto mode = data::GameModeResolver::GetModeByDifficulty(_services.Common.SelectedDifficulty());
     if (!win || (mode != GameMode::Casual && mode != GameMode::BlockPuzzle))
         return;
-    _passed = win->LevelLocation;
+    _passedDifficulty = win->LevelLocation.Difficulty;
     ChooseTerms();
     _levelNumber = LevelNumber();
     _offer = ChooseOffer();
@@ -60,14 +60,7 @@ void WinScreen::ShowPanel(bool showInstant)
 void WinScreen::GoToMainMenu()
 {
     BeginLeaving();
-    _services.Ads.ShowInterstitial(AdPlacementName::WinScreenMain, WhileLoaded().Guard([this] {
-        if (_services.Common.StartSectionType() == StartSectionType::Cases &&
-            _passed.Difficulty == Difficulty::Tutorial)
-            _services.Mediator.ShowCases();
-        else
-            _services.Mediator.GoToMainMenu();
-        InvokeHidePanel();
-    }));
+    _navigation.GoToMainMenu(_passedDifficulty, WhileLoaded().Guard([this] { InvokeHidePanel(); }));
 }
 
 void WinScreen::Continue()
@@ -81,7 +74,7 @@ void WinScreen::Continue()
 void WinScreen::NextLevel()
 {
     BeginLeaving();
-    _nextLevel.Play(_passed);
+    _navigation.GotoNextLevel(true);
     InvokeHidePanel();
 }
 
@@ -122,7 +115,7 @@ WinScreen::Offer WinScreen::ChooseOffer() const
         return _services.Common.TutorialsFinished() ? Offer::MainMenu : Offer::Continuation;
     if (_blockPuzzle->Enabled())
         return _services.Common.GetBlockPuzzleSaveData().GetDataForPlayLevel() ? Offer::Next : Offer::MainMenu;
-    return _nextLevel.IsRandom(_passed.Difficulty) ? Offer::Random : Offer::Next;
+    return _navigation.LeadsToRandomLevel(_passedDifficulty) ? Offer::Random : Offer::Next;
 }
 
 void WinScreen::Show()

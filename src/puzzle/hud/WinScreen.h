@@ -12,6 +12,10 @@ namespace data {
 class CommonGameConfig;
 }
 
+namespace economy {
+class WinNavigation;
+}
+
 namespace platform {
 class BackKey;
 }
@@ -19,7 +23,6 @@ class BackKey;
 namespace puzzle {
 
 class HudServices;
-class NextLevelRule;
 
 /// The result of a casual or chapter level, and the way to the next one.
 class WinScreen : public framework::UIPanel {
@@ -37,7 +40,7 @@ public:
     enum class Offer { MainMenu, Continuation, Next, Random };
     Q_ENUM(Offer)
 
-    WinScreen(HudServices& services, data::CommonGameConfig& config, NextLevelRule& nextLevel,
+    WinScreen(HudServices& services, data::CommonGameConfig& config, economy::WinNavigation& navigation,
               platform::Lazy<contracts::IBlockPuzzleParams> blockPuzzle, platform::BackKey& backKey);
 
     void ShowPanel(bool showInstant) override;
@@ -55,10 +58,10 @@ private:
 
     HudServices& _services;
     data::CommonGameConfig& _config;
-    NextLevelRule& _nextLevel;
+    economy::WinNavigation& _navigation;
     platform::Lazy<contracts::IBlockPuzzleParams> _blockPuzzle;
     platform::BackKey& _backKey;
-    contracts::LevelLocation _passed;
+    contracts::Difficulty _passedDifficulty{};
     bool _revealed = false;
     bool _leaving = false;
     QString _levelTerm;

@@ -18,13 +18,12 @@ class ILevelMapWrapper;
 
 namespace economy {
 
-/// Where the level-up screen leads.
-class LevelUpNavigation {
+/// Where the win screen and the level-up screen lead.
+class WinNavigation {
 public:
-    LevelUpNavigation(data::ICommonSaveData& common, const data::ILevelMapWrapper& levelMap,
-                      const data::CommonGameConfig& config, contracts::IAdManager& ads,
-                      contracts::IMainMediator& mediator, contracts::IGameState& level,
-                      platform::Lazy<contracts::IBlockPuzzleParams> chapters)
+    WinNavigation(data::ICommonSaveData& common, const data::ILevelMapWrapper& levelMap,
+                  const data::CommonGameConfig& config, contracts::IAdManager& ads, contracts::IMainMediator& mediator,
+                  contracts::IGameState& level, platform::Lazy<contracts::IBlockPuzzleParams> chapters)
         : _common(common),
           _levelMap(levelMap),
           _config(config),
@@ -36,8 +35,11 @@ public:
 
     /// After the last tutorial level, and when no chapter is open, the way leads to the menu.
     bool LeadsToMenu() const;
+    /// Whether only random repeats are left after a level of that difficulty.
+    bool LeadsToRandomLevel(contracts::Difficulty passedDifficulty) const;
     /// `done` runs once the menu has been asked for.
     void GoToMainMenu(contracts::Difficulty passedDifficulty, platform::Action done);
+    /// Selects the level that follows the won one and starts it, after an interstitial where those are on.
     void GotoNextLevel(bool enabledInterstitial);
 
 private:

@@ -1,4 +1,4 @@
-#include "economy/rewards/LevelUpNavigation.h"
+#include "economy/rewards/WinNavigation.h"
 
 #include "contracts/IAdManager.h"
 #include "contracts/IBlockPuzzleParams.h"
@@ -12,14 +12,20 @@ namespace economy {
 
 using namespace contracts;
 
-bool LevelUpNavigation::LeadsToMenu() const
+bool WinNavigation::LeadsToMenu() const
 {
     if (_levelMap.IsTutorial(_level.LevelData().Id) && _levelMap.IsPassedLastTutorial())
         return true;
     return _chapters->Enabled() && !_common.GetBlockPuzzleSaveData().GetDataForPlayLevel();
 }
 
-void LevelUpNavigation::GoToMainMenu(Difficulty passedDifficulty, platform::Action done)
+bool WinNavigation::LeadsToRandomLevel(Difficulty passedDifficulty) const
+{
+    return _config.RandomLevelMode() && _levelMap.GetNextDifficulty(passedDifficulty) == passedDifficulty &&
+           _levelMap.IsCompletedDifficulty(passedDifficulty);
+}
+
+void WinNavigation::GoToMainMenu(Difficulty passedDifficulty, platform::Action done)
 {
     _ads.ShowInterstitial(AdPlacementName::WinScreenMain, [this, passedDifficulty, done] {
         if (_common.StartSectionType() == StartSectionType::Cases && passedDifficulty == Difficulty::Tutorial)
@@ -30,21 +36,21 @@ void LevelUpNavigation::GoToMainMenu(Difficulty passedDifficulty, platform::Acti
     });
 }
 
-void LevelUpNavigation::GotoNextLevel(bool enabledInterstitial)
+void WinNavigation::GotoNextLevel(bool enabledInterstitial)
 {
     if (_common.SelectedDifficulty() == Difficulty::BlockPuzzle)
         SelectChapterLevel();
     else
         SelectNextLevel();
 
-    const auto relaunch = [this] { _mediator.RelaunchLevel("win"); };
+    const auto relaunch = [this] { _mediator.RelaunchLevel(IGameState::PlacementStartGameWinScreen); };
     if (enabledInterstitial && _config.IsGameScreenWinAdsEnabled.ReadForPlatform<bool>())
         _ads.ShowInterstitial(AdPlacementName::GameScreenWin, relaunch);
     else
         relaunch();
 }
 
-void LevelUpNavigation::SelectChapterLevel()
+void WinNavigation::SelectChapterLevel()
 {
     const auto next = _common.GetBlockPuzzleSaveData().GetDataForPlayLevel();
     if (!next)
@@ -55,7 +61,7 @@ void LevelUpNavigation::SelectChapterLevel()
     _common.SetGameCustomMode(GameCustomMode::ROVOV_IRIDU);
 }
 
-void LevelUpNavigation::SelectNextLevel()
+void WinNavigation::SelectNextLevel()
 {
     const auto levelId = _level.LevelData().Id;
     const auto difficulty = _levelMap.GetLevelDifficulty(levelId);
