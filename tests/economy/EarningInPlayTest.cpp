@@ -3,7 +3,7 @@
 #include "data/saves/IProgressSaveData.h"
 #include "economy/shop/ShopParams.h"
 #include "puzzle/session/GameState.h"
-#include "support/PuzzlePlayer.h"
+#include "support/BoardPlayer.h"
 
 namespace economy {
 namespace {
@@ -17,10 +17,8 @@ protected:
         game.Get<data::Preferences>().SetLimitMistakes(true);
         game.Get<data::IHintSaveData>().SetHintsRevealCell(0);
         support::PlayFromMenu(game);
-        player.WaitForLevel();
+        support::WaitForLevel(game);
     }
-
-    support::PuzzlePlayer player{game};
 };
 
 TEST_F(EarningInPlay, HintsForAVideoOutlastTheLevel)
@@ -39,7 +37,7 @@ TEST_F(EarningInPlay, AHintForCoinsStaysPaid)
 {
     OpenLevel();
     game.Tap("hints/reveal_cell");
-    game.Tap(player.CellName(player.TrueCells()[0]));
+    support::TapCell(game, support::TrueCell(game, 0));
     game.Step(1);
     Restart();
     EXPECT_EQ(Coins(), startingCoins - game.Get<ShopParams>().PriceBoosterRevealCell());
@@ -48,8 +46,8 @@ TEST_F(EarningInPlay, AHintForCoinsStaysPaid)
 TEST_F(EarningInPlay, ARevivedLevelGoesOnAfterARestart)
 {
     OpenLevel();
-    player.Check(player.TrueCells().back());
-    player.Lose();
+    support::CheckCell(game, *support::DecidingCells(game).back());
+    support::LoseLevel(game);
     game.WaitFor("second_chance/continue");
     game.Step(1.5);
     game.Tap("second_chance/continue");
@@ -58,15 +56,15 @@ TEST_F(EarningInPlay, ARevivedLevelGoesOnAfterARestart)
     game.Step(1);
     Restart();
     game.Tap("main_menu/continue");
-    player.WaitForLevel();
+    support::WaitForLevel(game);
     EXPECT_EQ(game.Get<puzzle::GameState>().Lives(), 1);
 }
 
 TEST_F(EarningInPlay, AReviveOutlastsQuittingWhileItsDialogFades)
 {
     OpenLevel();
-    player.Check(player.TrueCells().back());
-    player.Lose();
+    support::CheckCell(game, *support::DecidingCells(game).back());
+    support::LoseLevel(game);
     game.WaitFor("second_chance/continue");
     game.Step(1.5);
     bool paid = false;
@@ -79,7 +77,7 @@ TEST_F(EarningInPlay, AReviveOutlastsQuittingWhileItsDialogFades)
     ASSERT_EQ(game.Get<puzzle::GameState>().Lives(), 0);
     Restart();
     game.Tap("main_menu/continue");
-    player.WaitForLevel();
+    support::WaitForLevel(game);
     EXPECT_EQ(game.Get<puzzle::GameState>().Lives(), 1);
 }
 

@@ -5,7 +5,6 @@
 #include "framework/panels/UIManager.h"
 #include "puzzle/session/GameState.h"
 #include "support/BoardPlayer.h"
-#include "support/PuzzlePlayer.h"
 
 namespace economy {
 namespace {
@@ -26,9 +25,8 @@ protected:
         game.SetRemote("level_up_reward_android", Settings(Pack, 1, minRewardedLevel));
         Start();
         support::PlayFromMenu(game);
-        support::PuzzlePlayer player(game);
-        player.WaitForLevel();
-        player.Solve();
+        support::WaitForLevel(game);
+        support::SolveLevel(game);
         game.WaitFor("level_up/collect");
         game.Step(1.5);
     }

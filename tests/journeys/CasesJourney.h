@@ -46,8 +46,8 @@ protected:
 
     void WinLevel()
     {
-        Player.WaitForLevel();
-        Player.Solve();
+        support::WaitForLevel(Game);
+        support::SolveLevel(Game);
         Game.WaitFor("cases/clue_found");
     }
 

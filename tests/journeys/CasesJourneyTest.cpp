@@ -33,8 +33,8 @@ TEST_F(CasesJourney, TheSeasonIsPlayedFromTheAnnouncementToTheEnd)
     // A level left half-way keeps its marks and is not paid for again.
     Game.Tap("playClue");
     Game.Tap("cases/skip");
-    Player.WaitForLevel();
-    Player.Check(Player.TrueCells().front());
+    support::WaitForLevel(Game);
+    support::CheckCell(Game, support::TrueCell(Game, 0));
     const int marks = Marks();
     Game.Step(2);
     Game.Restart();
@@ -45,7 +45,7 @@ TEST_F(CasesJourney, TheSeasonIsPlayedFromTheAnnouncementToTheEnd)
     Game.WaitFor("cases/in_progress");
     Game.Tap("playClue");
     Game.Tap("cases/skip");
-    Player.WaitForLevel();
+    support::WaitForLevel(Game);
     EXPECT_EQ(Marks(), marks);
     EXPECT_EQ(Coins(), 990);
     EXPECT_EQ(Ads.Interstitials.back(), AdPlacementName::MainMenuContinueGameCases);
@@ -193,7 +193,7 @@ TEST_F(CasesJourney, APhraseWaitsForEveryLevelItRecalls)
     Game.Tap(Folder(1));
     Game.Tap("playClue");
     EXPECT_THAT(ReadDialogue(script), ElementsAre("cs0101_before_2", "cs0101_before_3"));
-    Player.WaitForLevel();
+    support::WaitForLevel(Game);
 }
 
 TEST_F(CasesJourney, ADeveloperCanSkipAChapter)

@@ -12,8 +12,8 @@ protected:
     void PlayLessons()
     {
         for (const auto* lesson : {"tu0001", "tu0002", "tu0003"}) {
-            Player.WaitForLevel();
-            ASSERT_EQ(Player.LevelId(), lesson);
+            support::WaitForLevel(Game);
+            ASSERT_EQ(support::LevelInPlay(Game), lesson);
             EXPECT_FALSE(Game.Shows("hints/reveal_cell") || Game.Shows("generic/skip"));
             for (const auto& step : Steps())
                 Follow(step);
@@ -21,7 +21,10 @@ protected:
         }
     }
 
-    nlohmann::ordered_json Steps() { return Game.Get<data::TutorialMap>().GetSequence(Player.LevelId()).Steps; }
+    nlohmann::ordered_json Steps()
+    {
+        return Game.Get<data::TutorialMap>().GetSequence(support::LevelInPlay(Game)).Steps;
+    }
 
     /// Does what the step asks, once it has asked.
     void Follow(const nlohmann::ordered_json& step)
@@ -42,9 +45,9 @@ protected:
     void Mark(QPoint cell)
     {
         const int before = Level().CorrectCellCount();
-        Game.Tap(Player.CellName(cell));
+        support::TapCell(Game, support::CellAt(Game, cell));
         if (Level().CorrectCellCount() == before)
-            Game.Tap(Player.CellName(cell));
+            support::TapCell(Game, support::CellAt(Game, cell));
     }
 };
 

@@ -26,7 +26,7 @@ TEST_F(LevelControls, ABoughtHintIsPaidOnceAndLeavesNoDebt)
     Game.Tap("hints/reveal_cell");
     Game.Tap("hints/reveal_cell");
     Game.Tap("hints/reveal_cell");
-    Game.Tap(Player.CellName(Player.TrueCells()[0]));
+    support::TapCell(Game, support::TrueCell(Game, 0));
 
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(Hints().HintsRevealCell(), 0);
@@ -67,8 +67,8 @@ TEST_F(LevelControls, ClearingMistakesReportsWhatItFound)
 {
     OpenLevel();
     Hints().SetHintsClearMistakes(2);
-    Player.Check(Player.TrueCells()[0]);
-    Player.Check(Player.Beside(Player.TrueCells()[4]));
+    support::CheckCell(Game, support::TrueCell(Game, 0));
+    support::CheckCell(Game, support::WrongCell(Game, 4));
 
     Game.Tap("hints/clear_mistakes");
     Game.Back();
@@ -93,7 +93,7 @@ TEST_F(LevelControls, TheSwitchFollowsTapsAndDragsPastHalfway)
     Game.Drag(centre, centre + QPointF(70, 0));
     EXPECT_EQ(Game.DescriptionOf("game/switcher"), "Cross");
 
-    Game.Tap(Player.CellName(Player.Beside(Player.TrueCells()[0])));
+    support::TapCell(Game, support::WrongCell(Game, 0));
     EXPECT_EQ(Level().Lives(), 3);
 
     Game.Tap("game/switcher");
@@ -119,11 +119,11 @@ TEST_F(LevelControls, TheLastEasyLevelLeadsToTheFirstNormalOne)
     puzzle::GameState::level_override = 99;
     Game.Get<contracts::IMainMediator>().RelaunchLevel("main");
     Game.Step(1);
-    Player.Solve();
+    support::SolveLevel(Game);
     TapWhenSettled("win/next_level");
-    Player.WaitForLevel();
+    support::WaitForLevel(Game);
 
-    EXPECT_EQ(Player.LevelId(), "no0001");
+    EXPECT_EQ(support::LevelInPlay(Game), "no0001");
 }
 
 TEST_F(LevelControls, BackTwiceOnThePauseMenuMinimisesOnlyWhenQuick)
@@ -152,7 +152,7 @@ TEST_F(LevelControls, RulesTickCluesButLeaveThePlayersTicksAndTheLastClue)
             {"positive": [[0, 0, 1]]}]}]})"));
     OpenLevel();
     Game.Tap("levels/ea0001_CLUE_2");
-    Player.Check({1, 0});
+    support::CheckCell(Game, support::CellAt(Game, {1, 0}));
 
     EXPECT_TRUE(IsTicked(1)) << "conditions that name no cell are skipped";
     EXPECT_FALSE(IsTicked(3)) << "an automatic cross is not the player's cross";
@@ -161,14 +161,14 @@ TEST_F(LevelControls, RulesTickCluesButLeaveThePlayersTicksAndTheLastClue)
     Game.Tap("levels/ea0001_CLUE_2");
     EXPECT_TRUE(IsTicked(1) && IsTicked(2)) << "a tick stays while its rule holds";
 
-    Game.Tap(Player.CellName({1, 0}));
+    support::TapCell(Game, support::CellAt(Game, {1, 0}));
     EXPECT_FALSE(IsTicked(1));
     EXPECT_TRUE(IsTicked(2));
     EXPECT_EQ(Game.Prefs().GetString("manual_cluse"),
               R"([{"id":"ea00011","state":"none"},{"id":"ea00012","state":"manual"},)"
               R"({"id":"ea00013","state":"none"},{"id":"ea00014","state":"none"}])");
 
-    Player.Solve();
+    support::SolveLevel(Game);
     EXPECT_TRUE(IsTicked(3) && IsTicked(4));
     EXPECT_EQ(Game.Prefs().GetString("manual_cluse"), "[]");
     EXPECT_EQ(Game.Events("clue_complete").size(), 4);
@@ -179,7 +179,7 @@ TEST_F(LevelControls, WithTheRulesOffCluesArePlainAndNothingIsStored)
     Game.SetRemote("level_validator", nlohmann::ordered_json::parse(R"({"IsActiveAndroid": false, "Clues": []})"));
     OpenLevel();
     Game.TapAt(Game.CentreOf(Game.WaitFor("levels/ea0001_CLUE_1")));
-    Player.Solve();
+    support::SolveLevel(Game);
 
     EXPECT_FALSE(Game.Prefs().HasKey("manual_cluse"));
 }

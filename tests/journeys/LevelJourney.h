@@ -6,7 +6,7 @@
 #include "platform/PreferenceStore.h"
 #include "puzzle/session/GameState.h"
 #include "shell/boot/GameInstallers.h"
-#include "support/PuzzlePlayer.h"
+#include "support/BoardPlayer.h"
 #include "support/ReturningPlayer.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +68,7 @@ protected:
         support::StartAtMenu(Game);
         UseRules(limitMistakes);
         support::PlayFromMenu(Game);
-        Player.WaitForLevel();
+        support::WaitForLevel(Game);
     }
 
     /// Waits until a button has slid or faded into place.
@@ -85,7 +85,6 @@ protected:
 
     ScriptedAds Ads;
     support::GameDriver Game;
-    support::PuzzlePlayer Player{Game};
 };
 
 /// The parameter says whether mistakes are limited.

@@ -22,7 +22,7 @@ protected:
 TEST_P(PlayingALevel, WinningLeadsToTheNextLevel)
 {
     EXPECT_TRUE(Game.Shows("Easy 1"));
-    Player.Solve();
+    support::SolveLevel(Game);
     Game.Back();
     Game.Step(0.5);
     EXPECT_FALSE(Game.Shows("pause/title")) << "no pause during the win wave";
@@ -30,20 +30,20 @@ TEST_P(PlayingALevel, WinningLeadsToTheNextLevel)
     Game.WaitFor("win/next_level");
     EXPECT_TRUE(Game.Shows("Level 1 completed"));
     TapWhenSettled("win/next_level");
-    Player.WaitForLevel();
+    support::WaitForLevel(Game);
 
-    EXPECT_EQ(Player.LevelId(), "ea0002");
+    EXPECT_EQ(support::LevelInPlay(Game), "ea0002");
     EXPECT_TRUE(Game.Shows("Easy 2"));
     EXPECT_EQ(Marks(), 0);
 }
 
 TEST_P(PlayingALevel, LosingOffersARestartOnACleanBoard)
 {
-    Player.Lose();
+    support::LoseLevel(Game);
     TapWhenSettled("pause/restart");
-    Player.WaitForLevel();
+    support::WaitForLevel(Game);
 
-    EXPECT_EQ(Player.LevelId(), "ea0001");
+    EXPECT_EQ(support::LevelInPlay(Game), "ea0001");
     EXPECT_EQ(Marks(), 0);
     EXPECT_EQ(Level().Lives(), 3);
     EXPECT_FALSE(FadeIsUp());
@@ -52,23 +52,23 @@ TEST_P(PlayingALevel, LosingOffersARestartOnACleanBoard)
 
 TEST_P(PlayingALevel, AVideoRevivesALostLevel)
 {
-    Player.Lose();
+    support::LoseLevel(Game);
     TapWhenSettled(ReviveButton());
     Ads.Pay();
     Game.WaitUntilGone(ReviveButton());
     Game.Step(0.2);
-    Player.WaitForLevel();
+    support::WaitForLevel(Game);
 
     EXPECT_EQ(Level().IncorrectCellCount(), 0);
     EXPECT_EQ(Game.Shows("Mistakes: 2/3"), GetParam());
     EXPECT_FALSE(Game.Shows("hints/review/found"));
-    Player.Solve();
+    support::SolveLevel(Game);
     EXPECT_TRUE(IsPassed("ea0001"));
 }
 
 TEST_P(PlayingALevel, BackLeavesALostLevelAndALateRewardIsDropped)
 {
-    Player.Lose();
+    support::LoseLevel(Game);
     TapWhenSettled(ReviveButton());
     Game.Back();
     support::WaitForMenu(Game);
@@ -83,7 +83,7 @@ TEST_P(PlayingALevel, BackLeavesALostLevelAndALateRewardIsDropped)
 
 TEST_P(PlayingALevel, ALostLevelCanBeSkippedForAVideo)
 {
-    Player.Lose();
+    support::LoseLevel(Game);
     Game.WaitFor(ReviveButton());
     TapWhenSettled("generic/skip");
     Ads.Pay();
@@ -112,7 +112,7 @@ TEST_P(PlayingALevel, TheRevealHintOpensOneCell)
     const int held = Hints().HintsRevealCell();
     Game.Tap("hints/reveal_cell");
     Game.WaitFor("hints/reveal_cell/info");
-    Game.Tap(Player.CellName(Player.Beside(Player.TrueCells()[0])));
+    support::TapCell(Game, support::WrongCell(Game, 0));
     Game.WaitUntilGone("hints/reveal_cell/info");
 
     EXPECT_EQ(Hints().HintsRevealCell(), held - 1);
@@ -123,16 +123,15 @@ TEST_P(PlayingALevel, TheRevealHintOpensOneCell)
 
 TEST_P(PlayingALevel, RestartingTheProgramBringsBackMarksLivesAndTicks)
 {
-    const auto cells = Player.TrueCells();
-    Player.Check(Player.Beside(cells[4]));
-    Player.Check(cells[0]);
+    support::CheckCell(Game, support::WrongCell(Game, 4));
+    support::CheckCell(Game, support::TrueCell(Game, 0));
     Game.Tap("levels/ea0001_CLUE_2");
     const auto before = Level().GetProgress();
 
     Game.Restart();
     support::WaitForMenu(Game);
     Game.Tap("main_menu/continue");
-    Player.WaitForLevel();
+    support::WaitForLevel(Game);
 
     EXPECT_EQ(Level().GetProgress().State, before.State);
     EXPECT_EQ(Game.Shows("Mistakes: 1/3"), GetParam());
@@ -142,21 +141,21 @@ TEST_P(PlayingALevel, RestartingTheProgramBringsBackMarksLivesAndTicks)
 
 TEST_P(PlayingALevel, ThePauseMenuResumesRestartsAndLeaves)
 {
-    Player.Check(Player.TrueCells()[0]);
+    support::CheckCell(Game, support::TrueCell(Game, 0));
     Game.Tap("levels/ea0001_CLUE_2");
     Game.Back();
     Game.Tap("pause/resume");
-    Player.WaitForLevel();
+    support::WaitForLevel(Game);
     EXPECT_EQ(Marks(), 1);
 
     Game.Tap("game/pause");
     Game.Tap("pause/restart");
     Game.Step(0.5);
-    Player.WaitForLevel();
+    support::WaitForLevel(Game);
     EXPECT_EQ(Marks(), 0);
     EXPECT_FALSE(Game.Find("levels/ea0001_CLUE_2")->property("checked").toBool());
 
-    Player.Check(Player.TrueCells()[0]);
+    support::CheckCell(Game, support::TrueCell(Game, 0));
     Game.Tap("game/pause");
     Game.Tap("pause/main_menu");
     support::WaitForMenu(Game);

@@ -2,7 +2,9 @@
 
 #include "contracts/IMainMediator.h"
 #include "data/saves/ICommonSaveData.h"
+#include "data/saves/IProgressSaveData.h"
 #include "platform/InputSwitch.h"
+#include "shell/flow/LevelJump.h"
 
 namespace journeys {
 namespace {
@@ -15,7 +17,7 @@ protected:
         platform::PreferenceStore(Game.Device.DataFolder() / "prefs.db")
             .SetInt(data::Preferences::LimitMistakesKey, GetParam());
         Game.Start();
-        Player.WaitForLevel();
+        support::WaitForLevel(Game);
     }
 };
 
@@ -37,7 +39,7 @@ TEST_P(Tutorial, OnlyWhatAStepAsksForWorksAndARestartBeginsAfresh)
     Follow(steps[0]);
     Follow(steps[1]);
     Game.WaitFor(QString::fromStdString(steps[2]["MessageKey"]));
-    Game.TapAt(Game.CentreOf(*Game.Find(Player.CellName({2, 2}))));
+    support::TapCell(Game, support::CellAt(Game, {2, 2}));
     EXPECT_EQ(Marks(), 0);
 
     Game.Back();
@@ -60,7 +62,7 @@ TEST_P(Tutorial, ALessonLeftHalfwayDoesNotReachIntoTheNextLevel)
     support::PlayFromMenu(Game);
     Game.Step(3);
 
-    Player.Solve();
+    support::SolveLevel(Game);
     EXPECT_EQ(Game.Events("tutorial_complete_step").size(), 1);
 }
 
@@ -72,12 +74,67 @@ TEST_P(FreeMarkingTutorial, APlayerWhoStopsAtTheCrossIsToldToTapAgain)
     for (int step = 0; step < 3; ++step)
         Follow(steps[step]);
     Game.WaitFor("tutorials/basics/check");
-    Game.Tap(Player.CellName({1, 0}));
+    support::TapCell(Game, support::CellAt(Game, {1, 0}));
 
     Game.Step(1.5);
     EXPECT_TRUE(Game.Shows("tutorials/basics/check"));
     Game.Step(1);
     EXPECT_TRUE(Game.Shows("tutorials/basics/step_3/special"));
+}
+
+using ReplayedTutorial = LessonJourney;
+
+TEST_F(ReplayedTutorial, NoWayOfEndingItTouchesTheSavedCasualLevel)
+{
+    OpenLevel();
+    support::CheckCell(Game, support::TrueCell(Game, 0));
+    const auto saved = [this] {
+        const auto snapshot = Game.Get<data::IProgressSaveData>()
+                                  .GetProgressData(contracts::GameMode::Casual)
+                                  .value_or(data::LevelProgressData{});
+        return std::pair(snapshot.Id, snapshot.State);
+    };
+    const auto begun = saved();
+    ASSERT_EQ(begun.first, "ea0001");
+
+    // The script would not allow a wrong board.
+    const auto takeOver = [this] {
+        support::WaitForLevel(Game);
+        Level().StopTutorial();
+        Game.Step(1);
+    };
+    const auto replay = [&] {
+        Game.Get<shell::LevelJump>().To({contracts::Difficulty::Tutorial, 0});
+        takeOver();
+    };
+
+    replay();
+    Game.Tap("game/pause");
+    TapWhenSettled("pause/restart");
+    takeOver();
+    EXPECT_EQ(saved(), begun) << "restarted from the pause menu";
+
+    support::LoseLevel(Game);
+    EXPECT_EQ(saved(), begun) << "lost";
+    TapWhenSettled("pause/restart");
+    takeOver();
+    EXPECT_EQ(saved(), begun) << "restarted after a loss";
+
+    support::LoseLevel(Game);
+    Game.WaitFor("lose/erase");
+    Game.Back();
+    support::WaitForMenu(Game);
+    EXPECT_EQ(saved(), begun) << "left by the back key";
+
+    replay();
+    support::SolveLevel(Game);
+    TapWhenSettled("win/main_menu");
+    support::WaitForMenu(Game);
+    Game.Restart();
+    Game.Tap("main_menu/continue");
+    support::WaitForLevel(Game);
+    EXPECT_EQ(support::LevelInPlay(Game), "ea0001");
+    EXPECT_EQ(Marks(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Tutorial, testing::Bool(), RulesName);

@@ -6,7 +6,7 @@
 #include "modes/daily/CalendarUtils.h"
 #include "modes/daily/DailyChallengesParams.h"
 #include "platform/Clock.h"
-#include "support/PuzzlePlayer.h"
+#include "support/BoardPlayer.h"
 #include "support/ReturningPlayer.h"
 
 #include <gtest/gtest.h>
@@ -37,8 +37,8 @@ protected:
 
     void WinAndReturnToCalendar()
     {
-        Player.WaitForLevel();
-        Player.Solve();
+        support::WaitForLevel(Game);
+        support::SolveLevel(Game);
         Game.Tap("daily_challenges/go_to_calendar");
         EXPECT_FALSE(Game.Find("dailyWinScreen")->property("interactable").toBool());
         Game.WaitFor("dailyCalendar");
@@ -52,7 +52,6 @@ protected:
     contracts::IMainMediator& Mediator() { return Game.Get<contracts::IMainMediator>(); }
 
     support::GameDriver Game;
-    support::PuzzlePlayer Player{Game};
 };
 
 TEST_F(DailyChallenges, ADayOfTheCalendarIsPlayedAndTickedOff)
@@ -67,7 +66,7 @@ TEST_F(DailyChallenges, ADayOfTheCalendarIsPlayedAndTickedOff)
     Game.Tap("March 6");
     Game.Tap("common/play");
     WinAndReturnToCalendar();
-    EXPECT_EQ(Player.LevelId(), DailyLevel(2));
+    EXPECT_EQ(support::LevelInPlay(Game), DailyLevel(2));
     EXPECT_EQ(Game.DescriptionOf("March 6"), "Solved");
     EXPECT_TRUE(Game.Shows("1/31"));
 
@@ -82,16 +81,16 @@ TEST_F(DailyChallenges, TheTileContinuesTodaysLevelAndThenLeadsToTheCalendar)
     SwitchOn();
     Game.Back();
     Game.Tap("dailyTilePlay");
-    Player.WaitForLevel();
-    Player.Check(Player.TrueCells().front());
+    support::WaitForLevel(Game);
+    support::CheckCell(Game, support::TrueCell(Game, 0));
     Game.Get<data::IProgressSaveData>().StoreLevelProgress();
-    const auto started = Player.LevelId();
+    const auto started = support::LevelInPlay(Game);
     Mediator().GoToMainMenu();
 
     EXPECT_EQ(Game.WaitFor("dailyTilePlay").property("text"), "Continue");
     Game.Tap("dailyTilePlay");
     WinAndReturnToCalendar();
-    EXPECT_EQ(Player.LevelId(), started);
+    EXPECT_EQ(support::LevelInPlay(Game), started);
 
     Game.Back();
     Game.Tap("dailyTilePlay");

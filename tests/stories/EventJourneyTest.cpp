@@ -86,13 +86,13 @@ TEST_F(EventJourney, AFinishedPictureIsRewardedOnce)
     OpenEventScreen();
     Game.Tap("eventPlayLevel");
     WinLevel();
-    EXPECT_EQ(Player.LevelId(), StoryLevel(4));
+    EXPECT_EQ(support::LevelInPlay(Game), StoryLevel(4));
     EXPECT_TRUE(Game.Shows("Pieces uncovered: 5"));
     EXPECT_EQ(Held(BoosterType::ClearMistakes), before);
 
     Game.Tap("common/continue");
     WinLevel();
-    EXPECT_EQ(Player.LevelId(), StoryLevel(5));
+    EXPECT_EQ(support::LevelInPlay(Game), StoryLevel(5));
     EXPECT_TRUE(Game.Shows("Picture 1 complete!"));
     EXPECT_FALSE(Game.Shows("common/continue"));
 
@@ -128,7 +128,7 @@ TEST_F(EventJourney, TheLastPictureEndsTheEventAndAVideoStartsTheNext)
     EXPECT_TRUE(Game.Shows("events/nightingale_1_description"));
     Game.Tap("eventPlayLevel");
     WinLevel();
-    EXPECT_EQ(Player.LevelId(), StoryLevel(27));
+    EXPECT_EQ(support::LevelInPlay(Game), StoryLevel(27));
     EXPECT_EQ(Save().EventsProgress().at(2), 1);
 }
 

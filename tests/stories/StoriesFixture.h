@@ -3,7 +3,7 @@
 #include "data/saves/IDetectiveSaveData.h"
 #include "modes/stories/DetectiveStoriesParams.h"
 #include "platform/Assets.h"
-#include "support/PuzzlePlayer.h"
+#include "support/BoardPlayer.h"
 #include "support/ReturningPlayer.h"
 
 #include <gmock/gmock.h>
@@ -58,8 +58,8 @@ protected:
     /// Returns when the win screen's buttons have arrived.
     void WinLevel()
     {
-        Player.WaitForLevel();
-        Player.Solve();
+        support::WaitForLevel(Game);
+        support::SolveLevel(Game);
         Game.WaitFor("eventWinScreen");
         Game.Step(8);
     }
@@ -81,7 +81,6 @@ protected:
     data::DetectiveStoriesCurrentEventData Stored() { return Save().CurrentEventData(); }
 
     support::GameDriver Game;
-    support::PuzzlePlayer Player{Game};
 };
 
 }

@@ -4,6 +4,7 @@
 #include "data/config/Preferences.h"
 #include "data/levels/ILevelMapWrapper.h"
 #include "data/saves/ICommonSaveData.h"
+#include "platform/InputSwitch.h"
 #include "puzzle/session/GameState.h"
 
 namespace support {
@@ -12,11 +13,6 @@ using puzzle::Cell;
 using puzzle::GameState;
 
 namespace {
-
-bool IsLimitingMistakes(GameDriver& game)
-{
-    return game.Get<data::Preferences>().LimitMistakes();
-}
 
 /// Titles may repeat across categories, so a cell is not looked up by its name.
 QQuickItem* ViewOf(QQuickItem& item, const Cell& cell)
@@ -30,6 +26,23 @@ QQuickItem* ViewOf(QQuickItem& item, const Cell& cell)
     return nullptr;
 }
 
+}
+
+std::string LevelInPlay(GameDriver& game)
+{
+    return game.Get<GameState>().GetLevelId();
+}
+
+Cell& TrueCell(GameDriver& game, int index)
+{
+    return *DecidingCells(game).at(index);
+}
+
+Cell& WrongCell(GameDriver& game, int index)
+{
+    const auto& cell = TrueCell(game, index);
+    const int column = (cell.Coords().x() + 1) % game.Get<GameState>().LevelData().EntitiesCount;
+    return CellAt(game, cell.GlobalCoords() + QPoint(column - cell.Coords().x(), 0));
 }
 
 Cell& CellAt(GameDriver& game, QPoint globalCoords)
@@ -65,6 +78,17 @@ void WaitForBoard(GameDriver& game)
     game.WaitFor("board");
 }
 
+void WaitForLevel(GameDriver& game)
+{
+    game.WaitUntil(
+        [&] {
+            return !GameState::IsFinished() && game.Get<contracts::IMainMediator>().IsInActiveGameplay() &&
+                   !game.Get<GameState>().CellBlocks().empty() && game.Get<platform::InputSwitch>().IsOn();
+        },
+        "a level");
+    game.Step(0.5);
+}
+
 void TapCell(GameDriver& game, const Cell& cell)
 {
     const auto* view = ViewOf(game.WaitFor("board"), cell);
@@ -75,9 +99,10 @@ void TapCell(GameDriver& game, const Cell& cell)
 
 void CheckCell(GameDriver& game, const Cell& cell)
 {
-    for (int taps = 0; taps < 2 && !cell.IsChecked(); ++taps)
+    const bool isGuess = game.Get<data::Preferences>().LimitMistakes();
+    for (int taps = isGuess ? 1 : 2; taps > 0 && !cell.IsChecked(); --taps)
         TapCell(game, cell);
-    if (!cell.IsChecked())
+    if (isGuess ? cell.IsEmpty() : !cell.IsChecked())
         throw std::runtime_error("Could not check " + cell.Name().toStdString());
 }
 
@@ -91,17 +116,8 @@ void SolveLevel(GameDriver& game)
 void LoseLevel(GameDriver& game)
 {
     WaitForBoard(game);
-    const int entities = game.Get<GameState>().LevelData().EntitiesCount;
-    for (const auto* cell : DecidingCells(game)) {
-        const QPoint toNeighbour((cell->Coords().x() + 1) % entities - cell->Coords().x(), 0);
-        const auto& wrong = CellAt(game, cell->GlobalCoords() + toNeighbour);
-        if (GameState::IsFinished())
-            return;
-        if (IsLimitingMistakes(game))
-            TapCell(game, wrong);
-        else
-            CheckCell(game, wrong);
-    }
+    for (int index = 0; index < std::ssize(DecidingCells(game)) && !GameState::IsFinished(); ++index)
+        CheckCell(game, WrongCell(game, index));
 }
 
 }
