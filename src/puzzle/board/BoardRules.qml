@@ -9,18 +9,23 @@ Item {
 
     required property Board board
     required property bool horizontal
+    /// The heavy lines round the blocks, or else the light ones inside them.
+    required property bool edges
     readonly property real step: board.cellSize * board.zoom
 
+    // The software renderer does not repaint an opaque line that lies between pixels when the cell under it changes.
+    opacity: GraphicsInfo.api === GraphicsInfo.Software ? 0.99 : 1
+
     Repeater {
-        model: root.board.bands * root.board.entities + 1
+        model: Array.from(Array(root.board.bands * root.board.entities + 1).keys())
+                    .filter(line => (line % root.board.entities === 0) === root.edges)
 
         Rectangle {
-            required property int index
-            readonly property bool edge: index % root.board.entities === 0
-            readonly property int blocks: root.board.bands - Math.floor(Math.max(0, index - 1) / root.board.entities)
-            readonly property real thickness: BoardStyle.pixel * Math.max(1, Math.round((edge ? 4 : 2) / BoardStyle.pixel))
-            readonly property real across: index * root.step + (root.horizontal ? root.board.shift.y : root.board.shift.x)
-            readonly property real start: edge ? 0 : root.board.cellSize
+            required property int modelData
+            readonly property int blocks: root.board.bands - Math.floor(Math.max(0, modelData - 1) / root.board.entities)
+            readonly property real thickness: BoardStyle.pixel * Math.max(1, Math.round((root.edges ? 4 : 2) / BoardStyle.pixel))
+            readonly property real across: modelData * root.step + (root.horizontal ? root.board.shift.y : root.board.shift.x)
+            readonly property real start: root.edges ? 0 : root.board.cellSize
             readonly property real end: root.horizontal ? root.board.grid.x + root.board.shift.x + reach
                                                         : root.board.grid.y + root.board.shift.y + reach
             readonly property real reach: blocks * root.board.entities * root.step
@@ -29,10 +34,9 @@ Item {
 
             x: root.horizontal ? start : across - thickness / 2
             y: root.horizontal ? across - thickness / 2 : start
-            z: edge ? 1 : 0
             width: root.horizontal ? length : thickness
             height: root.horizontal ? thickness : length
-            color: edge ? Theme.deskLight : Theme.paperDark
+            color: root.edges ? Theme.deskLight : Theme.paperDark
         }
     }
 }

@@ -96,22 +96,33 @@ Item {
             Item { id: columnTitles }
         }
 
-        Pane {
-            x: root.grid.x - root.bleed
-            width: root.grid.width + 2 * root.bleed
-            height: sheet.height + root.bleed
-            clip: sheet.zoomed
+        // The heavy lines go last, so that no light one cuts through them.
+        Repeater {
+            model: [false, true]
 
-            BoardRules { x: root.grid.x; board: root.board; horizontal: false }
-        }
+            Item {
+                id: rules
 
-        Pane {
-            y: root.grid.y - root.bleed
-            width: sheet.width + root.bleed
-            height: root.grid.height + 2 * root.bleed
-            clip: sheet.zoomed
+                required property bool modelData
 
-            BoardRules { y: root.grid.y; board: root.board; horizontal: true }
+                Pane {
+                    x: root.grid.x - root.bleed
+                    width: root.grid.width + 2 * root.bleed
+                    height: sheet.height + root.bleed
+                    clip: sheet.zoomed
+
+                    BoardRules { x: root.grid.x; board: root.board; horizontal: false; edges: rules.modelData }
+                }
+
+                Pane {
+                    y: root.grid.y - root.bleed
+                    width: sheet.width + root.bleed
+                    height: root.grid.height + 2 * root.bleed
+                    clip: sheet.zoomed
+
+                    BoardRules { y: root.grid.y; board: root.board; horizontal: true; edges: rules.modelData }
+                }
+            }
         }
 
         Item {
