@@ -62,6 +62,8 @@ protected:
 
 TEST_P(ShippedLevels, EachOpensAndIsWonByItsSolution)
 {
+    // Nobody looks, and painting would take most of the time.
+    Game.Options.WindowSize = {54, 96};
     support::StartAtMenu(Game);
     const auto& map = Game.Get<data::ILevelMapWrapper>();
     ASSERT_EQ(map.LevelCount(GetParam().Key), GetParam().Levels);
