@@ -103,12 +103,14 @@ TEST_F(ReplayedTutorial, NoWayOfEndingItTouchesTheSavedCasualLevel)
         Level().StopTutorial();
         Game.Step(1);
     };
-    const auto replay = [&] {
-        Game.Get<shell::LevelJump>().To({contracts::Difficulty::Tutorial, 0});
-        takeOver();
-    };
+    const auto replay = [this] { Game.Get<shell::LevelJump>().To({contracts::Difficulty::Tutorial, 0}); };
 
     replay();
+    support::WaitForLevel(Game);
+    const auto steps = Steps();
+    Follow(steps[0]);
+    Follow(steps[1]);
+    Game.WaitFor(QString::fromStdString(steps[2]["MessageKey"]));
     Game.Tap("game/pause");
     TapWhenSettled("pause/restart");
     takeOver();
@@ -127,6 +129,7 @@ TEST_F(ReplayedTutorial, NoWayOfEndingItTouchesTheSavedCasualLevel)
     EXPECT_EQ(saved(), begun) << "left by the back key";
 
     replay();
+    takeOver();
     support::SolveLevel(Game);
     TapWhenSettled("win/main_menu");
     support::WaitForMenu(Game);
