@@ -16,7 +16,7 @@ Pressable {
 
     text: Terms.text(chapter.titleTerm)
     pressedScale: open ? 0.96 : 1
-    Accessible.description: unpaid ? keysText : chapter.status
+    Accessible.description: unpaid ? keysText : Terms.text("chapters/state/" + chapter.status)
 
     Rectangle {
         id: frame

@@ -29,7 +29,6 @@ Card {
             picture: root.card.picture
             side: (root.implicitHeight - 48) * 0.93
             opened: root.card.locked ? -1 : picture.opened
-            rotation: -3
             elevation: 8
 
             Medal { anchors.centerIn: parent; width: 96; visible: root.card.locked; color: Theme.brass; icon: "lock" }
