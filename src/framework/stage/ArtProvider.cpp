@@ -11,6 +11,8 @@ namespace framework {
 
 namespace {
 
+constexpr qsizetype RecentBytes = 12 << 20;
+
 /// Keeps the picture's proportions and covers the request, so that it is sharp whether fitted or cropped.
 QSize RasterSize(QSize natural, QSize requested)
 {
@@ -28,9 +30,7 @@ bool IsOpaque(const QImage& image)
                        [](QRgb pixel) { return qAlpha(pixel) == 255; });
 }
 
-}
-
-QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
+QImage Draw(const QString& id, QSize requestedSize)
 {
     const auto parts = id.split("?tint=");
     const auto path = platform::assets::ResourcePath("art/" + parts.first().toStdString() + ".svg");
@@ -38,8 +38,6 @@ QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& re
         return {};
 
     QSvgRenderer picture(QString::fromStdString(path));
-    if (size)
-        *size = picture.defaultSize();
     QImage image(RasterSize(picture.defaultSize(), requestedSize), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -52,6 +50,23 @@ QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& re
     // Without an alpha channel it needs no blending, and what lies under it is not drawn.
     if (IsOpaque(image))
         image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
+}
+
+}
+
+ArtProvider::ArtProvider() : QQuickImageProvider(Image), _recent(RecentBytes) {}
+
+QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
+{
+    const auto key = QString("%1x%2 %3").arg(requestedSize.width()).arg(requestedSize.height()).arg(id);
+    const std::scoped_lock lock(_recentMutex);
+    const auto* kept = _recent.object(key);
+    const auto image = kept ? *kept : Draw(id, requestedSize);
+    if (!kept)
+        _recent.insert(key, new QImage(image), image.sizeInBytes());
+    if (size)
+        *size = image.size();
     return image;
 }
 

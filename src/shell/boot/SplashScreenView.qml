@@ -30,7 +30,8 @@ PanelView {
 
     interactable: false
 
-    DeskBackground {}
+    // The cover hides these two at first, so the first frame need not wait for them.
+    DeskBackground { asynchronous: true }
 
     Picture {
         anchors.centerIn: parent
@@ -38,6 +39,7 @@ PanelView {
         width: 1040
         height: 860
         name: "shell/desk_still_life"
+        asynchronous: true
 
         NumberAnimation on scale {
             running: root.splash.completed
