@@ -71,5 +71,22 @@ TEST(StartUpSteps, RunInOrderAFrameApartAndSurviveAnException)
     EXPECT_TRUE(log.Contains("Jammed"));
 }
 
+TEST(StartUpSteps, OneThatCompletedBeforeItsTurnDoesNotHoldUpTheStart)
+{
+    struct EarlyStep final : AbstractWaiter {
+        EarlyStep() { Complete(true); }
+        int Order() const override { return 0; }
+        void Execute() override {}
+    };
+    support::VirtualTime time;
+    EarlyStep step;
+    WaitersController controller({&step});
+    time.Frames(2);
+
+    controller.GetWaitersLoader().Execute();
+    time.Frame();
+    EXPECT_TRUE(controller.GetWaitersLoader().IsCompleted());
+}
+
 }
 }

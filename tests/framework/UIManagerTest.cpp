@@ -72,8 +72,10 @@ TEST_F(Panels, AShowDuringAHideMakesANewInstanceThatCanBeHiddenInTurn)
 {
     Show("old");
     game.WaitFor("old");
+    auto* old = Ui().TryGetPanel<ConfirmPopupPanel>();
     Hide("hide");
     Show("new");
+    old->InvokeHidePanel();
     game.Step(0.1);
     EXPECT_EQ(Views().size(), 2);
     Hide("hide of the new one");

@@ -11,6 +11,8 @@ std::unique_ptr<AbstractCommand> AbstractWaiter::GetWaiter()
         _completedCallback = std::move(callback);
         if (!platform::Guarded([this] { Execute(); }))
             Complete(true);
+        else if (_result)
+            Complete(*_result);
     });
 }
 
@@ -19,7 +21,7 @@ void AbstractWaiter::Complete(bool result)
     _result = result;
     _step.Post([this] {
         if (const auto callback = std::exchange(_completedCallback, nullptr))
-            callback(_result);
+            callback(*_result);
     });
 }
 

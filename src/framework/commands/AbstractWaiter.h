@@ -3,6 +3,8 @@
 #include "framework/commands/AbstractCommand.h"
 #include "platform/Scope.h"
 
+#include <optional>
+
 namespace framework {
 
 class IOrder {
@@ -25,7 +27,7 @@ public:
 protected:
     /// The step's work, which ends in `Complete`. If it throws, that is logged and the start goes on.
     virtual void Execute() = 0;
-    /// The next step starts on the next frame, never inside this call.
+    /// The next step starts on the next frame, never inside this call. A step may complete before its turn.
     void Complete(bool result);
     /// Runs `work` and completes the step when it ends, however it ends.
     void CompleteAfter(platform::Routine work);
@@ -34,7 +36,7 @@ private:
     platform::Routine RunToCompletion(platform::Routine work);
 
     std::function<void(bool)> _completedCallback;
-    bool _result = false;
+    std::optional<bool> _result;
     platform::Scope _step;
 };
 

@@ -64,7 +64,7 @@ void UIPanel::HidePanel(bool hideInstant)
 void UIPanel::InvokeHidePanel(platform::Action hideAction, bool hideInstant)
 {
     // On its way out it must not close a newer instance of itself.
-    if (_state != PanelState::Hiding)
+    if (!_leaving && _state != PanelState::Hiding)
         _manager->HidePanel(_panelId, std::move(hideAction), hideInstant);
 }
 
@@ -83,6 +83,7 @@ void UIPanel::SetInteractable(bool interactable)
 void UIPanel::SetListed(bool listed)
 {
     _listed = listed;
+    _leaving = !listed;
     UpdateTicks();
     Q_EMIT interactableChanged();
 }

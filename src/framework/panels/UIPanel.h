@@ -108,6 +108,7 @@ private:
     PanelState _state = PanelState::Hide;
     SubscriptionStage _stage = SubscriptionStage::None;
     bool _listed = false;
+    bool _leaving = false;
     bool _interactable = true;
     bool _ticking = false;
     View _view;
