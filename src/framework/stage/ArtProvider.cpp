@@ -60,14 +60,23 @@ ArtProvider::ArtProvider() : QQuickImageProvider(Image), _recent(RecentBytes) {}
 QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
 {
     const auto key = QString("%1x%2 %3").arg(requestedSize.width()).arg(requestedSize.height()).arg(id);
-    const std::scoped_lock lock(_recentMutex);
-    const auto* kept = _recent.object(key);
-    const auto image = kept ? *kept : Draw(id, requestedSize);
-    if (!kept)
+    auto image = Recall(key);
+    if (image.isNull()) {
+        // Drawn unlocked, or the main thread would wait for every asynchronous picture.
+        image = Draw(id, requestedSize);
+        const std::scoped_lock lock(_recentMutex);
         _recent.insert(key, new QImage(image), image.sizeInBytes());
+    }
     if (size)
         *size = image.size();
     return image;
+}
+
+QImage ArtProvider::Recall(const QString& key)
+{
+    const std::scoped_lock lock(_recentMutex);
+    const auto* kept = _recent.object(key);
+    return kept ? *kept : QImage();
 }
 
 }

@@ -15,6 +15,8 @@ public:
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 
 private:
+    QImage Recall(const QString& key);
+
     /// Qt keeps too little of what is off screen to spare the next screen from drawing its backdrop again.
     QCache<QString, QImage> _recent;
     /// Asynchronous pictures are requested from Qt's loading thread.
