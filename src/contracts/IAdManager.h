@@ -8,6 +8,9 @@
 
 namespace contracts {
 
+/// The room that a banner takes, in canvas units.
+inline constexpr int BannerHeight = 170;
+
 /// What to do at each end of a rewarded video. The callbacks may run long after the asking screen is gone.
 struct RewardedRequest {
     platform::Action Rewarded = {};

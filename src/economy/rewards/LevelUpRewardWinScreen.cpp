@@ -15,7 +15,6 @@ using namespace contracts;
 namespace {
 
 constexpr double FadeInDelay = 0.5;
-constexpr int BannerHeight = 170;
 
 }
 

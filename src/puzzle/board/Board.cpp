@@ -18,7 +18,6 @@ using namespace platform;
 
 namespace {
 
-constexpr double AdHeight = 170;
 constexpr double MaxCellSize = 80;
 constexpr double TutorialMaxCellSize = 100;
 /// Spreading two fingers by a little over half the screen's width doubles the size.
@@ -27,7 +26,7 @@ constexpr double ZoomPerUnit = 0.1 / 60;
 double BannerInset(const IAdManager& ads, const data::ICommonSaveData& common)
 {
     const bool onTop = ads.GetBannerPosition() != BannerPosition::Bottom && ads.IsDisplayBanner();
-    return onTop && common.SelectedDifficulty() != Difficulty::Tutorial ? AdHeight : 0;
+    return onTop && common.SelectedDifficulty() != Difficulty::Tutorial ? BannerHeight : 0;
 }
 
 template <class T>

@@ -10,12 +10,6 @@ namespace puzzle {
 
 using namespace contracts;
 
-namespace {
-
-constexpr int BannerHeight = 170;
-
-}
-
 GameScreen::GameScreen(platform::Container& container)
     : _services(container.Resolve<HudServices>()),
       _ui(container.Resolve<framework::UIManager>()),
