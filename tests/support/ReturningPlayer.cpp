@@ -9,7 +9,13 @@ using nlohmann::ordered_json;
 
 void SeedReturningPlayer(GameDriver& game, const ordered_json& save)
 {
-    const auto now = game.Time.Now().ToIso();
+    SeedReturningPlayer(game.Device.DataFolder(), game.Time.Now(), save);
+}
+
+void SeedReturningPlayer(const std::filesystem::path& dataFolder, const platform::DateTime& today,
+                         const ordered_json& save)
+{
+    const auto now = today.ToIso();
     ordered_json document{
         {"Map Progress", {{"Tutorial", 3}}},
         {"Detective Story Is Showed Start Popup", true},
@@ -18,7 +24,7 @@ void SeedReturningPlayer(GameDriver& game, const ordered_json& save)
     };
     document.merge_patch(save);
 
-    platform::PreferenceStore store(game.Device.DataFolder() / "prefs.db");
+    platform::PreferenceStore store(dataFolder / "prefs.db");
     store.SetString("save_data", document.dump());
     for (const auto* key :
          {"DialogShown", "AcceptPrivacyPolicy", "ShareAnalyticsAndSupportData", "ShareAdvertisementData", "rate_off"})

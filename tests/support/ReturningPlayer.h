@@ -7,6 +7,9 @@ namespace support {
 /// Before the first start: stores a player who has given consent, finished the tutorial, seen the announcements and
 /// answered the rating prompt. `save` is laid over that player's save document.
 void SeedReturningPlayer(GameDriver& game, const nlohmann::ordered_json& save = nlohmann::ordered_json::object());
+/// The same, for a program that runs on its own clock.
+void SeedReturningPlayer(const std::filesystem::path& dataFolder, const platform::DateTime& today,
+                         const nlohmann::ordered_json& save = nlohmann::ordered_json::object());
 
 /// Steps until the main menu takes input.
 void WaitForMenu(GameDriver& game);
