@@ -39,8 +39,11 @@ function(_pondrel_qml_module target module sources)
     file(CONFIGURE OUTPUT sources.txt CONTENT "${sources}")
     set_target_properties(${target} PROPERTIES
         AUTOMOC ON AUTOGEN_TARGET_DEPENDS "${CMAKE_CURRENT_BINARY_DIR}/sources.txt")
+    # The layers below, so that the linter knows the types that this module's views take from them.
+    get_property(below GLOBAL PROPERTY pondrel_qml_modules)
+    set_property(GLOBAL APPEND PROPERTY pondrel_qml_modules Pondrel.${module})
     qt_add_qml_module(${target} URI Pondrel.${module} VERSION 1.0 RESOURCE_PREFIX /qml NO_CACHEGEN
-        DEPENDENCIES QtQuick QML_FILES ${views})
+        DEPENDENCIES QtQuick ${below} QML_FILES ${views})
     target_link_libraries(pondrel_game INTERFACE ${target}plugin)
 
     # The generated type registration includes each header by its bare name.
