@@ -298,6 +298,54 @@ TEST_F(Adapter, InterstitialLoadsStopAtTheConfiguredAttempts)
     EXPECT_TRUE(game.Log.Contains("Max interstitial reload attempts reached"));
 }
 
+TEST_F(Adapter, ReportsEachAdvertByPlacementAndHoldsBackTheNext)
+{
+    Start();
+    auto& ads = game.Get<IAds>();
+    std::vector<std::string> calls;
+    const auto note = [&calls](const char* what) { return [&calls, what] { calls.emplace_back(what); }; };
+    const auto video = [&] {
+        return RewardedCallbacks{note("closed"), note("success"), note("canceled"),
+                                 [&calls](const std::string& code) { calls.push_back("error " + code); }};
+    };
+    // The game's own catalogue sends some of the same names, with more parameters.
+    const auto sent = [this](const std::string& event, const std::string& placement) {
+        const auto events = game.Events(event, "amplitude");
+        return std::ranges::count_if(events,
+                                     [&](const auto& sent) { return sent.value("placement", "") == placement; });
+    };
+
+    ads.TryShowRewardedVideo(video(), "booster_1");
+    game.Step(5);
+    game.Tap("advert/back_to_game");
+    game.Step(0.2);
+    ads.TryShowRewardedVideo(video(), "booster_1");
+    EXPECT_THAT(calls, ElementsAre("success", "closed", "error -1"));
+    EXPECT_EQ(sent("ad_rewarded_start", "booster_1"), 1);
+    EXPECT_EQ(sent("ad_rewarded_show", "booster_1"), 1);
+    EXPECT_EQ(sent("ad_rewarded_cancel", "booster_1"), 0);
+    EXPECT_TRUE(game.Events("ad_rewarded_fail", "amplitude").empty()) << "A refusal in the pause sends nothing";
+
+    calls.clear();
+    game.Step(1);
+    ads.TryShowRewardedVideo(video(), "booster_2");
+    game.Step(1);
+    game.Back();
+    game.Step(0.2);
+    EXPECT_THAT(calls, ElementsAre("closed", "canceled"));
+    EXPECT_EQ(sent("ad_rewarded_cancel", "booster_2"), 1);
+
+    bool closed = false;
+    EXPECT_FALSE(ads.ShowInterstitial([&closed] { closed = true; }, {}, "menu"));
+    EXPECT_TRUE(game.Log.Contains("Interstitial Cooldown"));
+    ads.StopInterstitialCooldown();
+    EXPECT_TRUE(ads.ShowInterstitial([&closed] { closed = true; }, {}, "menu"));
+    CloseAdvert();
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(sent("ad_interstitial_start", "menu"), 1);
+    EXPECT_EQ(sent("ad_interstitial_show", "menu"), 1);
+}
+
 TEST_F(Adapter, StoredAndChangedConsentReachTheService)
 {
     Start();
