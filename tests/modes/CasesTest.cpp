@@ -4,12 +4,17 @@
 #include "data/saves/ShopSaveData.h"
 #include "economy/shop/ShopParams.h"
 #include "modes/cases/CasesChaptersMenu.h"
+#include "modes/cases/CasesCluesMenu.h"
+#include "modes/cases/CasesDialogsAnimationMenu.h"
 #include "modes/cases/CasesParams.h"
 #include "platform/Assets.h"
 #include "platform/Localization.h"
 #include "support/ReturningPlayer.h"
+#include "support/VirtualTime.h"
 
 #include <gmock/gmock.h>
+
+#include <ranges>
 
 namespace modes {
 namespace {
@@ -120,6 +125,103 @@ TEST_F(CasesTest, OnlyTheNextLevelOfAnOpenChapterCountsAsAffordable)
     EXPECT_TRUE(Params().IsExistsAvailableLevel(shop, wallet));
     --wallet.UserCoins;
     EXPECT_FALSE(Params().IsExistsAvailableLevel(shop, wallet));
+}
+
+TEST_F(CasesTest, TheBoardSelectsThePositionAfterTheSolvedCountAndNumbersItsClues)
+{
+    Levels levels;
+    for (int index = 0; index < 10; ++index)
+        levels.push_back("l" + std::to_string(index));
+    StartWith({Chapter(1, 0, {}, levels)});
+    CasesCluesMenu board(Stored(), Game.Get<data::ILevelsSaveData>(), Params());
+
+    using enum CasesCluesMenu::CasesClueType;
+    const struct {
+        Levels Solved;
+        std::vector<int> Types;
+        int Next;
+        int Selected;
+        int Marked;
+        const char* Progress;
+    } cases[] = {
+        {{}, {Available, Unavailable, Unavailable, Unavailable}, 0, 0, 0, "0/10"},
+        // Solved out of order: the count, not the position, chooses the clue.
+        {{"l1"}, {Available, Passed, Available, Unavailable}, 1, 1, 1, "1/10"},
+        {{"l0"}, {Passed, Passed, Available, Unavailable}, 2, 2, 2, "2/10"},
+        {{levels.begin() + 2, levels.end()}, {Passed, Passed, Passed, Passed}, 9, -1, -1, "10/10"},
+    };
+    for (const auto& step : cases) {
+        SCOPED_TRACE(step.Progress);
+        for (const auto& levelId : step.Solved)
+            Solve(1, levelId);
+        board.UpdateData(Params().Chapter(1, 1), "");
+
+        std::vector<int> types;
+        for (const auto& clue : board.Clues()->Rows() | std::views::take(4))
+            types.push_back(clue.Type);
+        EXPECT_EQ(types, step.Types);
+        EXPECT_EQ(board.NextLevelIndex(), step.Next);
+        EXPECT_EQ(board.Selected(), step.Selected);
+        EXPECT_EQ(board.Marked(), step.Marked);
+        EXPECT_EQ(board.Progress(), step.Progress);
+        EXPECT_EQ(board.IsOpenedLastClue(), step.Selected == -1);
+    }
+
+    const auto& clues = board.Clues()->Rows();
+    EXPECT_EQ((std::vector{clues[0].Number, clues[8].Number, clues[9].Number}),
+              (std::vector<QString>{"01", "09", "10"}));
+    EXPECT_EQ((std::vector{clues[0].Pin, clues[1].Pin, clues[2].Pin, clues[9].Pin}),
+              (std::vector{QPoint(0, 337), QPoint(-264, 915), QPoint(264, 1275), QPoint(-264, 3795)}));
+    EXPECT_EQ(board.Height(), 4595);
+    board.SelectClue(3);
+    EXPECT_EQ(board.Level(), "l3") << "A solved clue can be played again";
+}
+
+TEST(CasesDialogue, ASpeakerStaysOnUntilTheSpeakerOrTheSideChanges)
+{
+    support::VirtualTime time;
+    CasesDialogsAnimationMenu scene;
+    const auto phrase = [](const char* actor, const char* position, const char* id) {
+        return CasesPhraseData{actor, "", id, position, "idle"};
+    };
+    const auto said = [&scene] { return scene.property("phraseTerm").toString(); };
+    scene.Reset();
+    scene.ShowNextPhrase({phrase("detective", "left", "one")});
+    time.Step(1);
+    ASSERT_EQ(said(), "cases/phrase/one");
+
+    const struct {
+        CasesPhraseData Phrase;
+        double Wait;
+        bool KeepsFigure;
+    } lines[] = {
+        {phrase("detective", "left", "two"), 0.3, true},   {phrase("rovo", "left", "three"), 0.6, false},
+        {phrase("rovo", "right", "four"), 0.6, false},     {phrase("narrator", "none", "five"), 0.6, false},
+        {phrase("detective", "right", "six"), 0.3, false},
+    };
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line.Phrase.phraseId);
+        const auto before = said();
+        scene.ShowNextPhrase({line.Phrase});
+        time.Step(line.Wait - 0.05);
+        EXPECT_EQ(said(), before);
+        EXPECT_EQ(scene.Figure()->IsShown(), line.KeepsFigure);
+
+        time.Step(0.1);
+        EXPECT_EQ(said().toStdString(), "cases/phrase/" + line.Phrase.phraseId);
+        EXPECT_EQ(scene.property("narrated").toBool(), line.Phrase.position == "none");
+        EXPECT_FALSE(scene.Page()->IsInteractive()) << "Next waits for the words";
+        time.Step(0.4);
+        EXPECT_TRUE(scene.Page()->IsInteractive());
+        EXPECT_EQ(scene.Figure()->IsShown(), line.Phrase.position != "none");
+    }
+
+    for (const bool isAfterLevel : {false, true}) {
+        scene.ShowNextPhrase({phrase("detective", "right", "last"), true, isAfterLevel});
+        time.Step(1);
+        EXPECT_EQ(scene.property("startsLevel").toBool(), !isAfterLevel);
+        EXPECT_FALSE(scene.Skip()->IsShown());
+    }
 }
 
 class ShippedSeason : public CasesTest {

@@ -40,6 +40,7 @@ CalendarLeaf {
 
         loops: Animation.Infinite
         onStopped: {
+            comeBack.stop();
             strip.y = tick.opacity = 0;
             strip.opacity = 1;
         }
@@ -55,13 +56,13 @@ CalendarLeaf {
         }
 
         PropertyAction { target: strip; property: "y"; value: 0 }
+        ScriptAction { script: comeBack.restart() }
         PauseAnimation { duration: 750 }
-
-        ParallelAnimation {
-            Move { target: tick; from: 1; to: 0 }
-            DelayedMove { delay: 250; target: strip; property: "opacity"; to: 1; time: 500 }
-        }
+        Move { target: tick; from: 1; to: 0 }
     }
+
+    // The days come back while the next round waits to roll them.
+    DelayedMove { id: comeBack; delay: 1000; target: strip; property: "opacity"; to: 1; time: 500 }
 
     component Move: NumberAnimation {
         property: "opacity"
