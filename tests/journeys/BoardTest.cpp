@@ -3,11 +3,13 @@
 #include "data/saves/ILevelsSaveData.h"
 #include "data/saves/IProgressSaveData.h"
 #include "data/saves/ISaveService.h"
+#include "framework/panels/UIManager.h"
 #include "journeys/LevelJourney.h"
 #include "platform/InputSwitch.h"
 #include "platform/Touches.h"
 #include "puzzle/board/BoardLayout.h"
 #include "puzzle/board/GameplayElementsPool.h"
+#include "puzzle/hud/GameScreen.h"
 #include "puzzle/session/LevelSkipService.h"
 #include "puzzle/session/ResultRouter.h"
 #include "support/BoardPlayer.h"
@@ -107,6 +109,7 @@ TEST_F(OnTheBoard, AWrongGuessCostsOneLifeAndGivesWayToTheTruth)
 TEST_F(OnTheBoard, NoPanOrPinchMarksACell)
 {
     Open();
+    const auto unzoomed = Game.CentreOf(*Game.Find(At(8, 8).Name()));
     Game.TurnWheel(Middle(), 9);
     EXPECT_TRUE(Game.Shows("200%"));
     const auto before = Game.CentreOf(*Game.Find(At(8, 8).Name()));
@@ -125,6 +128,11 @@ TEST_F(OnTheBoard, NoPanOrPinchMarksACell)
 
     TapCell(Game, At(8, 8));
     EXPECT_EQ(At(8, 8).Icon(), Mark::Cross);
+
+    Game.Get<framework::UIManager>().TryGetPanel<GameScreen>()->GetBoard()->ResetScale();
+    Game.Step(0.1);
+    EXPECT_FALSE(Game.Shows("175%"));
+    EXPECT_EQ(Game.CentreOf(*Game.Find(At(8, 8).Name())), unzoomed);
 }
 
 TEST_F(OnTheBoard, OnlyASnapshotThatFitsIsRestored)

@@ -221,6 +221,12 @@ void Board::OnPinched(double closing, QPointF centre)
     PlaceTitles();
 }
 
+void Board::ResetScale()
+{
+    _layout.ZoomTo(1, {});
+    PlaceTitles();
+}
+
 int Board::ZoomPercent() const
 {
     constexpr double RoundingNoise = 1e-6;

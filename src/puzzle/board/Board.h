@@ -81,6 +81,8 @@ public:
 
     void SetBounds(QSizeF bounds);
     void OnRevealToggled(bool on);
+    /// Shows the whole board at its own size again.
+    void ResetScale();
 
     /// The view hands over its sheet, and the layers in it that hold the pooled views.
     Q_INVOKABLE void Attach(QQuickItem* sheet, QQuickItem* cells, QQuickItem* rowTitles, QQuickItem* columnTitles);
