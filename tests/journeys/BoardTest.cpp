@@ -147,7 +147,9 @@ TEST_F(OnTheBoard, OnlyASnapshotThatFitsIsRestored)
 
     for (const auto spoil : {+[](data::LevelProgressData& bad) { bad.State.pop_back(); },
                              +[](data::LevelProgressData& bad) { bad.State[3].push_back(0); },
-                             +[](data::LevelProgressData& bad) { bad.State[3][0] = 5; }}) {
+                             +[](data::LevelProgressData& bad) { bad.State[3][0] = 5; },
+                             // Stored by the last mistake of a level that a kill kept from being lost.
+                             +[](data::LevelProgressData& bad) { bad.Lives = 0; }}) {
         auto bad = sound;
         spoil(bad);
         ReopenWith(bad);

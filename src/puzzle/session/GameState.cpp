@@ -182,7 +182,8 @@ void GameState::LoadLevelProgress()
 
 bool GameState::Fits(const data::LevelProgressData& snapshot) const
 {
-    return snapshot.IsValid(_levelData.Id) &&
+    // A level without lives was lost, and could never be lost again.
+    return snapshot.IsValid(_levelData.Id) && snapshot.Lives > 0 &&
            std::ranges::equal(_cellBlocks, snapshot.State,
                               [](const auto& block, const auto& states) { return block->Fits(states); });
 }
