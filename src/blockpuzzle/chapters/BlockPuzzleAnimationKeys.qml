@@ -49,7 +49,7 @@ Item {
     }
 
     Repeater {
-        model: 3
+        model: root.count > 0 ? 3 : 0
 
         Icon {
             required property int index
