@@ -93,6 +93,11 @@ void BlockPuzzleGameHandler::ClosePauseDialog()
     _pauseDialog.Close();
 }
 
+int BlockPuzzleGameHandler::BannerHeight()
+{
+    return contracts::BannerHeight;
+}
+
 void BlockPuzzleGameHandler::Enter()
 {
     if (_active)

@@ -36,6 +36,7 @@ class BlockPuzzleGameHandler : public framework::ViewModel {
     QML_UNCREATABLE("A service")
     Q_PROPERTY(bool active READ GameActive NOTIFY changed)
     Q_PROPERTY(bool bannerAtTop MEMBER _bannerAtTop NOTIFY changed)
+    Q_PROPERTY(int bannerHeight READ BannerHeight CONSTANT)
 
 public:
     static constexpr auto& OnStopGame = contracts::BlockPuzzleEvents::OnStopGame;
@@ -63,6 +64,7 @@ public:
     void ClosePauseDialog();
 
 private:
+    static int BannerHeight();
     void Enter();
     void ShowView();
     bool OnBackKey();

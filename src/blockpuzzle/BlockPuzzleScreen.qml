@@ -14,7 +14,7 @@ Item {
     required property BlockPauseDialog pause
     required property ResultScreen result
 
-    readonly property real bannerHeight: 170
+    readonly property real bannerHeight: game.bannerHeight
 
     anchors.fill: parent
     visible: game.active

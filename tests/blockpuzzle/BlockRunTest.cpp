@@ -72,6 +72,40 @@ TEST_F(BlockRun, ADragPreviewsTheLineAndTheDropClearsAndScoresIt)
     EXPECT_FALSE(Piece(0).IsEmpty() || Piece(1).IsEmpty() || Piece(2).IsEmpty());
 }
 
+TEST_F(BlockRun, TheScoreCountsByItsRiseAndTheKeyBarRunsOnThroughAKey)
+{
+    Resume({}, {{Dot}}, 100);
+    const auto& scoreboard = game.Get<Scoreboard>();
+    // A point takes 0.05 s, but no count takes longer than 0.5 s, not even one down to nothing.
+    const struct {
+        std::uint64_t To;
+        double Seconds;
+    } counts[] = {{104, 0.2}, {154, 0.5}, {190, 0.5}, {0, 0.5}, {190, 0.5}};
+    for (const auto [to, seconds] : counts) {
+        const auto shown = to == 0 ? QString() : QString::number(to);
+        Attempt().Score.Set(to);
+        game.Step(seconds - 0.05);
+        EXPECT_NE(scoreboard.ScoreText(), shown) << "too soon at " << to;
+        game.Step(0.06);
+        EXPECT_EQ(scoreboard.ScoreText(), shown);
+    }
+
+    EXPECT_NEAR(scoreboard.KeyProgress(), 0.9, 1e-6);
+    Attempt().Score.Set(210);
+    double fullest = 0;
+    double emptiest = 1;
+    for (int frame = 0; frame < 30; ++frame) {
+        game.Step(1 / 60.0);
+        fullest = std::max(fullest, scoreboard.KeyProgress());
+        emptiest = std::min(emptiest, scoreboard.KeyProgress());
+    }
+    EXPECT_GT(fullest, 0.95);
+    EXPECT_LT(emptiest, 0.05);
+    EXPECT_NEAR(scoreboard.KeyProgress(), 0.1, 1e-6);
+    Attempt().Score.Set(300);
+    EXPECT_EQ(scoreboard.KeyProgress(), 0) << "a key's worth empties the bar at once";
+}
+
 TEST_F(BlockRun, APieceThatCannotLandGoesBack)
 {
     Resume({{4, 4}}, {{Domino}});

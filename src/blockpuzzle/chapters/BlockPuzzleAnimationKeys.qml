@@ -3,6 +3,7 @@ import QtQuick
 import Pondrel.Framework
 
 /// The keys of the last run: they swell away at `entry` and shrink onto `landing`, while `stillFlying` runs down.
+/// There are always three pictures; those beyond `count` change at once, at their moments.
 Item {
     id: root
 
@@ -16,8 +17,8 @@ Item {
     readonly property int landingTime: count >= 3 ? 1300 : 800
     readonly property bool landed: time >= landingStarts
 
-    function progress(start: real): real {
-        return Math.max(0, Math.min(1, (time - start) / 500));
+    function progress(start: real, length: real): real {
+        return length > 0 ? Math.max(0, Math.min(1, (time - start) / length)) : time >= start ? 1 : 0;
     }
 
     visible: flight.running
@@ -48,11 +49,12 @@ Item {
     }
 
     Repeater {
-        model: Math.min(root.count, 3)
+        model: root.count > 0 ? 3 : 0
 
         Icon {
             required property int index
-            readonly property real done: root.progress((root.landed ? root.landingStarts : 500) + 400 * index)
+            readonly property real done: root.progress((root.landed ? root.landingStarts : 500) + 400 * index,
+                                                       index < root.count ? 500 : 0)
             readonly property real eased: done * (2 - done)
 
             anchors.centerIn: parent

@@ -37,11 +37,18 @@ Item {
             property: "scale"
             from: 0
             to: 1
-            duration: 500
+            duration: root.shape.popInTime
             easing { type: Easing.OutElastic; amplitude: 2; period: 1 }
         }
 
-        NumberAnimation { target: cluster; property: "opacity"; from: 0; to: 1; duration: 500; easing.type: Easing.OutSine }
+        NumberAnimation {
+            target: cluster
+            property: "opacity"
+            from: 0
+            to: 1
+            duration: root.shape.popInTime
+            easing.type: Easing.OutSine
+        }
     }
 
     Connections {

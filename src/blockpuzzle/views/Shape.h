@@ -25,6 +25,7 @@ class Shape : public framework::ViewModel {
     Q_PROPERTY(QVariantList blocks READ Blocks NOTIFY blocksChanged)
     Q_PROPERTY(QPointF home MEMBER _home CONSTANT)
     Q_PROPERTY(double reach READ Reach CONSTANT)
+    Q_PROPERTY(int popInTime READ PopInTime CONSTANT)
     Q_PROPERTY(bool playable READ IsPlayable NOTIFY changed)
     Q_PROPERTY(bool inHand READ IsInHand NOTIFY changed)
     Q_PROPERTY(QPointF center READ Center NOTIFY poseChanged)
@@ -82,6 +83,7 @@ private:
 
     QVariantList Blocks() const;
     static double Reach();
+    static int PopInTime() { return static_cast<int>(PopInSeconds * 1000); }
     QPointF Center() const { return _pose.Position + QPointF(0, _pose.Lift); }
     double Scale() const { return _pose.Scale; }
     double BlockScale() const { return _pose.BlockScale; }
