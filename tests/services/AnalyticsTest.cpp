@@ -2,8 +2,10 @@
 #include "platform/LifeCycle.h"
 #include "platform/clients/AnalyticsJournal.h"
 #include "platform/clients/IMediationClient.h"
+#include "platform/clients/LocalAnalyticsClients.h"
 #include "services/ServicesFixture.h"
 #include "services/analytics/acquisition/UAEventsController.h"
+#include "services/analytics/providers/AppsFlyerManager.h"
 
 namespace services {
 
@@ -33,6 +35,21 @@ TEST_F(AnalyticsTest, EachProviderConvertsValuesItsOwnWay)
     EXPECT_THROW(hub.CustomEvent("twice", {{"session_inhouse_id", 1}}, AnalyticsType::All, true),
                  std::invalid_argument);
     EXPECT_THAT(Names("firebase"), ElementsAre("e"));
+}
+
+TEST_F(AnalyticsTest, TheLatestConversionDataIsKeptThroughAFailure)
+{
+    game.Start();
+    auto& client = game.Get<platform::LocalAppsFlyerClient>();
+    const auto& manager = game.Get<AppsFlyerManager>();
+    for (const auto* data : {R"({"media_source": "a"})", R"({"media_source": "b", "af_status": "Non-organic"})"})
+        client.ConversionDataReceived.Raise(data);
+    client.ConversionDataFailed.Raise("no network");
+    client.ConversionDataReceived.Raise("[1]");
+    ASSERT_TRUE(manager.ConversionDataDictionary());
+    EXPECT_EQ(*manager.ConversionDataDictionary(),
+              (platform::TextParameters{{"media_source", "b"}, {"af_status", "Non-organic"}}));
+    EXPECT_TRUE(game.Log.Contains("Appsflyer onConversionDataFail, error: no network"));
 }
 
 TEST_F(AnalyticsTest, AJournalStaysSmallAndKeepsWholeRecentLines)

@@ -113,6 +113,8 @@ TEST_F(ConsentTest, SwitchingOffNeedsAConfirmationAndOutlastsARestart)
     game.SetService("consent/analytics_partners",
                     ordered_json::parse(R"([{"name": "Tally", "url": "https://t.example"}])"));
     BootConsented();
+    EXPECT_TRUE(game.Get<platform::LocalFacebookClient>().AutoLogAppEvents);
+    EXPECT_FALSE(game.Get<platform::LocalAmplitudeClient>().Options.at("disableADID"));
     Root().ShowPrivacySettings();
     game.Tap("Tally");
     EXPECT_THAT(browser.Opened, ElementsAre("https://t.example"));

@@ -79,9 +79,11 @@ TEST_F(RemoteConfigTest, TheStepEndsWhateverTheServiceDoes)
         double Seconds;
         int Pace;
         std::string Logged;
+        double Limit = 10;
     };
     game.SetRemote("pace", 7);
-    for (const auto& [trouble, seconds, pace, logged] : {
+    for (const auto& [trouble, seconds, pace, logged, limit] : {
+             Case{{.SendsToken = false, .FetchSeconds = 99}, 1, 7, "[remote_config_issue]: ", 1},
              Case{{.FetchSeconds = 2}, 2, 7, "FirebaseMessaging device token: ***"},
              Case{{.SendsToken = false, .FetchSeconds = 5}, 5, 7, "Get firebase device token timeout"},
              Case{{.FetchSeconds = 99}, 10, 7, "[remote_config_issue]: "},
@@ -92,15 +94,17 @@ TEST_F(RemoteConfigTest, TheStepEndsWhateverTheServiceDoes)
              Case{{.HasApp = false}, 0, 1, "Error occured while try get FirebaseApp"},
          }) {
         SCOPED_TRACE(logged);
+        game.SetService("remote_config/wait_seconds", limit);
         alsoInstall = [](Container&) {};
+        game.Log.Messages.clear();
         BootWith(trouble);
         const double start = game.Time.Elapsed();
         game.WaitUntil([this] { return loaded; }, "the end of the start");
         EXPECT_NEAR(game.Time.Elapsed() - start, seconds, 0.4);
         EXPECT_EQ(game.Get<Tuning>().Pace, pace);
         EXPECT_TRUE(game.Log.Contains(logged));
+        EXPECT_FALSE(game.Log.Contains("secret-token"));
     }
-    EXPECT_FALSE(game.Log.Contains("secret-token"));
 }
 
 TEST_F(RemoteConfigTest, EventsWaitForTheClientUnlessSharingIsRefusedMeanwhile)

@@ -233,6 +233,8 @@ TEST_F(WebServicesTest, TheMonetisationValueIsDecryptedAndSentOnce)
               "/value?bundleId=org.pondrel.Pondrel&os=android&country=none&mediaSource=a%26b%3Dc");
     EXPECT_THAT(Journal("appsflyer"),
                 testing::Contains(R"(ad_monetization_value {"af_revenue":"0.0125","eventCurrency":"USD"})"));
+    EXPECT_THAT(Journal("amplitude"),
+                testing::Contains(R"(ad_monetization_value {"af_revenue":0.0125,"eventCurrency":"USD"})"));
     EXPECT_THAT(game.Events("ad_monetization_value"), IsEmpty());
     EXPECT_TRUE(ordered_json::parse(game.Prefs().GetString("AnalyticsData")).at("m_monetizationEventSent").get<bool>());
 }

@@ -27,26 +27,34 @@ Task<bool> Raised(const Observable<bool>& flag, double mostSeconds)
 
 Routine FirebaseWaiter::WaitForService()
 {
-    if (!_config.IsRemoteConfigEnable)
-        co_await WaitDeviceToken();
-    else if (_manager.IsFetchTried().Value())
+    bool tokenWaited = false;
+    if (!_config.IsRemoteConfigEnable) {
+        co_await WaitDeviceToken(tokenWaited);
+    } else if (_manager.IsFetchTried().Value()) {
         co_await FetchConfigs();
-    else
-        co_await WhenAll(WaitDeviceToken(), FetchConfigs());
+    } else {
+        // Once the values are given up on, the token is not waited for either.
+        Scope token;
+        token.Run(WaitDeviceToken(tokenWaited));
+        if (co_await FetchConfigs())
+            co_await Until([&tokenWaited] { return tokenWaited; });
+    }
 }
 
-Routine FirebaseWaiter::WaitDeviceToken()
+Routine FirebaseWaiter::WaitDeviceToken(bool& waited)
 {
     // Giving up on the token must not cost the player the remote values, so their wait runs on.
     const bool received = co_await Raised(_manager.IsDeviceTokenReceived(), WaitDeviceTokenTimeoutSec);
     if (!received)
         Log::Warning("Get firebase device token timeout");
+    waited = true;
 }
 
-Routine FirebaseWaiter::FetchConfigs()
+Task<bool> FirebaseWaiter::FetchConfigs()
 {
-    co_await Raised(_manager.IsFetchTried(), _config.WaitRemotesTimeout);
+    const bool tried = co_await Raised(_manager.IsFetchTried(), _config.WaitRemotesTimeout);
     _manager.UpdateConfigs(!_manager.IsFetched());
+    co_return tried;
 }
 
 }

@@ -19,8 +19,10 @@ public:
 private:
     void Execute() override { CompleteAfter(WaitForService()); }
     platform::Routine WaitForService();
-    platform::Routine WaitDeviceToken();
-    platform::Routine FetchConfigs();
+    /// Sets `waited` when it ends.
+    platform::Routine WaitDeviceToken(bool& waited);
+    /// Answers whether the fetch was tried in time.
+    platform::Task<bool> FetchConfigs();
 
     FirebaseManager& _manager;
     const FirebaseConfig& _config;
