@@ -1,4 +1,5 @@
 #include "platform/LifeCycle.h"
+#include "economy/ads/AppOpenManager.h"
 #include "platform/Scenes.h"
 #include "platform/clients/LocalMediationClient.h"
 #include "support/ReturningPlayer.h"
@@ -52,6 +53,9 @@ TEST_F(Returning, FailedLoadsOfTheAppOpenAdvertDoNotMultiplyItsShow)
     for (int returns = 0; returns < 4; ++returns)
         LeaveFor(1);
     game.Tap("advert/close");
+    game.Step(1);
+    // A load that the game did not ask for shows nothing by itself.
+    game.Get<platform::LocalMediationClient>().Load(platform::AdFormat::AppOpen, economy::AppOpenManager::GetKey());
     game.Step(1);
 
     const auto shows = game.Events("appopen_softlunch_show", "appsflyer");

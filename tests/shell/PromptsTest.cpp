@@ -155,6 +155,20 @@ TEST_F(Prompts, ASpinnerThatNobodyHidesGivesUpAfterHalfAMinute)
     }
 }
 
+TEST_F(Prompts, ThePlainDialogShowsItsTextAndClosesByItsButtonOrTheBackKey)
+{
+    StartAtMenu(game);
+    auto& ui = game.Get<framework::UIManager>();
+    for (const bool byBackKey : {false, true}) {
+        ui.ShowPanel("Dialog", QString("The archive is closed today."));
+        game.WaitFor("The archive is closed today.");
+        byBackKey ? game.Back() : game.Tap("common/ok");
+        game.WaitUntilGone("The archive is closed today.");
+        EXPECT_FALSE(ui.IsShownOrShowing("Dialog"));
+    }
+    EXPECT_TRUE(game.Shows("mainMenu"));
+}
+
 TEST_F(Prompts, TheLoadingPanelIsNotHiddenJustAfterItsSpinnerAppears)
 {
     StartAtMenu(game);

@@ -1,3 +1,4 @@
+#include "economy/ads/AppOpenManager.h"
 #include "framework/panels/UIPanels.h"
 #include "modes/stories/DetectiveStoriesParams.h"
 #include "platform/Assets.h"
@@ -136,6 +137,8 @@ TEST_F(StartUp, TheColdStartAdvertHoldsTheMenuBackUnlessItFails)
     StartAtMenu(game, {{"Map Progress", {{"Easy", 2}}}});
     game.Restart();
     game.WaitFor("advert/close");
+    // A load that this start did not ask for neither shows a second advert nor ends the first.
+    game.Get<Mediation>().Load(platform::AdFormat::AppOpen, economy::AppOpenManager::GetKey());
     game.Step(5);
     EXPECT_FALSE(game.Shows("mainMenu"));
     game.Tap("advert/close");

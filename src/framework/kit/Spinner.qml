@@ -26,7 +26,7 @@ Item {
             running: root.running && root.visible && root.opacity > 0
             from: 0
             to: 360
-            duration: 1000
+            duration: 2000
             loops: Animation.Infinite
         }
     }

@@ -16,24 +16,28 @@ Routine ColdStartAdvert::TryShow()
         co_return;
 
     Event<> ended;
-    Scope listeners;
+    Scope showing;
+    Scope loading;
     const auto& notices = _client.Notices(AdFormat::AppOpen);
-    listeners.Listen(notices.LoadFailed, [&ended] { ended.Raise(); });
-    listeners.Listen(notices.DisplayFailed, [&ended] { ended.Raise(); });
-    listeners.Listen(notices.Loaded, [this](const AdInfo& advert) {
-        _load = AppOpenLoad::From(advert);
-        Show();
-    });
-    listeners.Listen(notices.Hidden, [this, &ended] {
+    showing.Listen(notices.DisplayFailed, [&ended] { ended.Raise(); });
+    showing.Listen(notices.Hidden, [this, &ended] {
         _common.StoreShowedAppOpenAd();
         _analytics.appopen_coldstart_shown(_load.Count, _load.Failed, _load.Latency, _load.NetworkName);
         ended.Raise();
     });
 
-    if (_client.IsReady(AdFormat::AppOpen, AppOpenManager::GetKey()))
+    if (_client.IsReady(AdFormat::AppOpen, AppOpenManager::GetKey())) {
         Show();
-    else
+    } else {
+        loading.Listen(notices.LoadFailed, [&ended] { ended.Raise(); });
+        // Only the first load is this start's: a later one must neither show a second advert nor end this one.
+        loading.Listen(notices.Loaded, [this, &loading](const AdInfo& advert) {
+            _load = AppOpenLoad::From(advert);
+            Show();
+            loading.Clear();
+        });
         _client.Load(AdFormat::AppOpen, AppOpenManager::GetKey());
+    }
     co_await Next(ended);
 }
 

@@ -74,9 +74,12 @@ Routine CustomAppLoader::RunSubLoaders()
     const auto progress = _subLoaders.LoadingProgress.Subscribe(
         [this](float value) { _loadingScreen->ChangeProgress(StepsEnded + (1 - StepsEnded) * value); });
     Log::Info("App_sub_loaders [{}]", group->Name());
-    co_await RunToEnd(*group);
-    // Leave the group's own call before it is destroyed.
-    co_await NextFrame();
+    group->Execute();
+    if (!group->IsCompleted()) {
+        co_await Next(group->Completed);
+        // Leave the group's own call before it is destroyed.
+        co_await NextFrame();
+    }
     _subLoaders.Dispose();
 }
 

@@ -24,15 +24,17 @@ void SoftLaunchAdvert::TryShow()
     const auto& notices = _client.Notices(AdFormat::AppOpen);
     _inProgress = true;
     _attempt.Clear();
+    _loading.Clear();
     _attempt.Listen(notices.LoadFailed, [this] { _inProgress = false; });
     _attempt.Listen(notices.DisplayFailed, [this] { _inProgress = false; });
     _attempt.Listen(notices.Hidden, [this] { OnHidden(); });
-    _attempt.Listen(notices.Loaded, [this](const AdInfo& advert) { OnLoaded(advert); });
 
-    if (_client.IsReady(AdFormat::AppOpen, AppOpenManager::GetKey()))
+    if (_client.IsReady(AdFormat::AppOpen, AppOpenManager::GetKey())) {
         Show();
-    else
+    } else {
+        _loading.Listen(notices.Loaded, [this](const AdInfo& advert) { OnLoaded(advert); });
         _client.Load(AdFormat::AppOpen, AppOpenManager::GetKey());
+    }
 }
 
 void SoftLaunchAdvert::OnLoaded(const AdInfo& advert)
@@ -40,6 +42,8 @@ void SoftLaunchAdvert::OnLoaded(const AdInfo& advert)
     _load = AppOpenLoad::From(advert);
     _placement = CurrentPlacement();
     Show();
+    // A later load is not this attempt's, and shows nothing by itself.
+    _loading.Clear();
 }
 
 void SoftLaunchAdvert::Show()

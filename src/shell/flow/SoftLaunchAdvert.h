@@ -38,6 +38,7 @@ private:
     std::string _placement;
     /// Holds the listeners of the one attempt that is under way.
     platform::Scope _attempt;
+    platform::Scope _loading;
     bool _inProgress = false;
 };
 
