@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/IAdManager.h"
 #include "framework/stage/Stage.h"
 #include "framework/stage/ViewModel.h"
 #include "platform/clients/LocalMediationClient.h"
@@ -19,6 +20,7 @@ class HouseAdvertPresenter : public framework::ViewModel {
     Q_PROPERTY(bool rewarded READ IsRewarded NOTIFY changed)
     Q_PROPERTY(int secondsToReward READ SecondsToReward NOTIFY changed)
     Q_PROPERTY(int rewardSeconds READ RewardSeconds CONSTANT)
+    Q_PROPERTY(int bannerHeight READ BannerHeight CONSTANT)
 
 public:
     HouseAdvertPresenter(platform::LocalMediationClient& client, framework::Stage& stage, platform::BackKey& backKey);
@@ -28,6 +30,8 @@ public:
     bool IsRewarded() const { return _advert.Format == platform::AdFormat::Rewarded; }
     int SecondsToReward() const { return _advert.SecondsToReward; }
     static int RewardSeconds() { return platform::LocalMediationClient::RewardSeconds; }
+    /// The room that the screens keep for a banner.
+    static int BannerHeight() { return contracts::BannerHeight; }
 
     Q_INVOKABLE void Close() { _client.CloseAdvert(); }
     Q_INVOKABLE void ClickAdvert() { _client.ClickAdvert(); }

@@ -15,7 +15,7 @@ Item {
     Rectangle {
         y: root.atTop ? Display.topInset : root.height - height - Display.bottomInset
         width: root.width
-        height: 170
+        height: root.advert.bannerHeight
         color: Theme.deskDark
 
         MouseArea { anchors.fill: parent; onClicked: root.advert.ClickBanner() }
