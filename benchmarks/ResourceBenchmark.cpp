@@ -20,6 +20,7 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <fstream>
@@ -40,6 +41,12 @@ double ResidentMegabytes()
             return std::stod(line.substr(6)) / 1024;
     }
     return 0;
+}
+
+/// What the program holds of the heap, which unlike the resident size does not wait on the allocator to give back.
+double HeapMegabytes()
+{
+    return static_cast<double>(mallinfo2().uordblks) / (1 << 20);
 }
 
 double CpuSeconds()
@@ -126,10 +133,15 @@ void ManyLevels(int count)
         game.WaitUntil([&] { return game.Shows("win/next_level") || game.Shows("level_up/no_thanks"); }, "a way on");
         game.Step(1.2);
         game.Tap(game.Shows("level_up/no_thanks") ? "level_up/no_thanks" : "win/next_level");
-        if (played == 10)
+        // The driver's record of the log would grow with every level, and the game keeps none.
+        game.Log.Messages.clear();
+        if (played == 10) {
             Report("resident_after_10", ResidentMegabytes());
+            Report("heap_after_10", HeapMegabytes());
+        }
     }
     Report("resident", ResidentMegabytes());
+    Report("heap", HeapMegabytes());
 }
 
 void RunProbe(const QString& probe)
