@@ -136,7 +136,10 @@ TEST_F(Scene, MainMenu)
     Shot("menu-new-player");
     Game.Tap("main_menu/play");
     Shot("menu-difficulties");
-    Game.Quit();
+}
+
+TEST_F(Scene, MainMenuLater)
+{
     StartWithProgress();
     Shot("menu-returning-player");
     Game.Tap("main_menu/play");
@@ -413,6 +416,8 @@ TEST_F(Scene, DailyCalendar)
 {
     Game.Device.Development = true;
     StartWithProgress(12, {{"Daily Challenges Data", {{"First date", Game.Time.Now().ToIso()}}}});
+    // As if the mode were switched on, so that the win screen names the day.
+    Game.Get<modes::DailyChallengesParams>().IsChallengesEnabled = true;
     RunDeveloperAction("Daily calendar");
     Game.WaitFor("dailyCalendar");
     Shot("daily-calendar");
@@ -433,7 +438,8 @@ TEST_F(Scene, ChapterEdition)
     Game.Device.Development = true;
     support::StartAtMenu(Game);
     Shot("chapters-menu");
-    Game.Tap("The Balloon Post, Chapter 1");
+    const auto& text = Game.Get<platform::Localization>();
+    Game.Tap(text.Text("rovov_iridu_puzzle/stories/title_1") + ", " + text.Text("rovov_iridu_puzzle/chapters/title_1"));
     for (const auto* level : {"bp1101", "bp1102", "bp1103"}) {
         support::WaitForBoard(Game);
         if (level == std::string("bp1101"))
