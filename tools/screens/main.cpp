@@ -238,10 +238,16 @@ TEST_F(Scene, Losing)
     Shot("level-mistake");
     support::LoseLevel(Game);
     Shot("level-second-chance", 2);
-    if (Game.Shows("second_chance/continue")) {
-        Game.Back();
-        Shot("level-lost", 2);
-    }
+}
+
+TEST_F(Scene, LosingWhileMarkingFreely)
+{
+    StartWithProgress(3);
+    UseRules(false);
+    support::PlayFromMenu(Game);
+    support::WaitForLevel(Game);
+    support::LoseLevel(Game);
+    Shot("level-lost", 2);
 }
 
 TEST_F(Scene, LevelUpReward)
