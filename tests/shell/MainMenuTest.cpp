@@ -38,9 +38,9 @@ TEST_F(MainMenu, ADifficultyOpensAtItsThresholdOrOnceEntered)
     StartAtMenu(game, {{"Map Progress", {{"Easy", 14}, {"Hard", 2}}}});
     OpenSheet();
 
-    EXPECT_EQ(game.DescriptionOf("Easy"), "Lvl 15");
+    EXPECT_EQ(game.DescriptionOf("Easy"), "Level 15");
     EXPECT_TRUE(game.DescriptionOf("Normal").contains("15 Easy"));
-    EXPECT_EQ(game.DescriptionOf("Hard"), "Lvl 3");
+    EXPECT_EQ(game.DescriptionOf("Hard"), "Level 3");
     game.Tap("Normal");
     EXPECT_EQ(LevelInPlay(), "");
 

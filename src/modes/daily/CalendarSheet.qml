@@ -101,7 +101,7 @@ Card {
                     visible: cell.day > 0
                     enabled: cell.enabledForPlay
                     opacity: 1
-                    text: Terms.text(root.calendar.monthTerm) + " " + cell.day
+                    text: Terms.filled(root.calendar.monthTerm + "/date", cell.day)
                     Accessible.description: cell.completed ? Terms.text("daily_challenges/solved") : ""
                     Accessible.selected: cell.current
                     onClicked: root.calendar.OnSelectDay(cell.day)

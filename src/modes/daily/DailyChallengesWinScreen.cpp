@@ -6,6 +6,7 @@
 #include "contracts/Payloads.h"
 #include "data/saves/IHintSaveData.h"
 #include "framework/stage/ScreenNavigationService.h"
+#include "framework/utils/Extensions.h"
 #include "modes/daily/CalendarUtils.h"
 #include "modes/daily/DailyChallengesParams.h"
 #include "platform/Localization.h"
@@ -43,8 +44,9 @@ QString DailyChallengesWinScreen::LevelText() const
     if (!_params.IsChallengesEnabled)
         return {};
     const platform::DateTime date = CalendarSelection::SelectedDate;
-    QString text =
-        _localization.Text(_calendar.GetLocalizeTermForMonth(date.Month())) + ' ' + QString::number(date.Day());
+    // Languages order the day and month their own way, and Russian puts the month in the genitive.
+    QString text = framework::ReplaceOnce(_localization.Text(_calendar.GetLocalizeTermForMonth(date.Month()) + "/date"),
+                                          framework::Placeholder, QString::number(date.Day()));
     if (_localization.CurrentLanguage() != "Russian")
         text += _localization.Text("generic/date_reduction");
     return text;

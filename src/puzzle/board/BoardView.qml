@@ -125,6 +125,22 @@ Item {
             }
         }
 
+        // A panned staircase carries its outer rules away, and the titles still need an edge beside them.
+        Repeater {
+            model: sheet.zoomed ? [false, true] : []
+
+            Rectangle {
+                required property bool modelData
+                readonly property real thickness: BoardStyle.pixel * Math.max(1, Math.round(4 / BoardStyle.pixel))
+
+                x: modelData ? 0 : root.grid.x - thickness / 2
+                y: modelData ? root.grid.y - thickness / 2 : 0
+                width: modelData ? root.grid.x + root.grid.width : thickness
+                height: modelData ? thickness : root.grid.y + root.grid.height
+                color: Theme.deskLight
+            }
+        }
+
         Item {
             width: root.grid.x
             height: root.grid.y

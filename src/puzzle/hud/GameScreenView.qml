@@ -31,7 +31,8 @@ ScreenView {
     BoardView {
         id: boardView
 
-        readonly property real leastForClues: root.panel.bannerBelow > 0 ? 500 : 630
+        // A banner takes its height from the board, which can zoom, rather than from the clues, which cannot.
+        readonly property real leastForClues: 630
 
         x: 12
         y: header.y + header.height + Theme.spaceTiny
