@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$(realpath "$0")")/.."
 source scripts/setup.sh
-install_packages
+install_packages xvfb xauth
 build release benchmarks >&2
 
 folder=build/release/benchmarks

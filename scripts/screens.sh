@@ -11,17 +11,7 @@ shift
 
 cd "$root"
 source scripts/setup.sh
-install_packages
-missing=()
-for package in xvfb xauth imagemagick; do
-    dpkg-query -W -f '${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
-done
-if ((${#missing[@]})); then
-    as_root=()
-    ((EUID == 0)) || as_root=(sudo)
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+install_packages xvfb xauth imagemagick
 build dev screens
 
 mkdir -p "$out/sheets"

@@ -1,8 +1,9 @@
 # Shared by ./run and ./test, which source it from the project's root.
 
+# install_packages [PACKAGE...]: those of packages.txt, and any more that a command needs for itself.
 install_packages() {
     local package missing=() as_root=()
-    for package in $(grep -v '^#' packages.txt); do
+    for package in $(grep -v '^#' packages.txt) "$@"; do
         dpkg-query -W -f '${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
