@@ -6,18 +6,27 @@ Item {
     id: root
 
     property bool shown: false
+    // At the right edge the hand points from the left instead, so that it stays in the window.
+    property bool mirrored: false
+
+    function face() {
+        if (shown && Window.window)
+            mirrored = mapToItem(null, 170, 0).x > Window.window.width;
+    }
 
     anchors.centerIn: parent
     opacity: shown ? 1 : 0
     visible: opacity > 0
+    onShownChanged: Qt.callLater(face)
 
     Behavior on opacity { NumberAnimation { duration: root.shown ? 500 : 250 } }
 
     Picture {
         property real reach: 0
 
-        x: 14 * reach - 4
+        x: (root.mirrored ? -1 : 1) * (14 * reach - 4)
         y: 26 * reach
+        transform: Scale { xScale: root.mirrored ? -1 : 1 }
         width: 150
         height: width
         name: "items/hand"
