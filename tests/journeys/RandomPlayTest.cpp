@@ -80,12 +80,20 @@ protected:
         const auto before = Held();
         (this->*move->Make)();
         if (const auto after = Held(); before && after && !move->MaySpend) {
-            EXPECT_GE(after->Progress, before->Progress) << move->Name;
+            if (!InChapterEdition()) {
+                EXPECT_GE(after->Progress, before->Progress) << move->Name;
+            }
             EXPECT_GE(after->Coins, before->Coins) << move->Name;
             EXPECT_GE(after->Reveals, before->Reveals) << move->Name;
             EXPECT_GE(after->Erasers, before->Erasers) << move->Name;
             EXPECT_GE(after->Skips, before->Skips) << move->Name;
         }
+    }
+
+    /// A chapter's win overwrites Easy's progress, and it may land a moment after the winning tap.
+    bool InChapterEdition() const
+    {
+        return std::string_view(GetParam().Edition).find("chapters") != std::string_view::npos;
     }
 
     /// Nothing before the save document is read.
@@ -104,8 +112,8 @@ protected:
         if (!game.Get<data::ICommonSaveData>().Inited())
             return;
         const int progress = game.Get<data::IProgressSaveData>().TotalMapProgress();
-        // A chapter's win overwrites Easy's progress, and deleted data starts from nothing.
-        if (std::string_view(GetParam().Edition).find("chapters") == std::string_view::npos && progress > 0) {
+        // Deleted data starts from nothing.
+        if (!InChapterEdition() && progress > 0) {
             EXPECT_GE(progress, lastProgress);
         }
         lastProgress = progress;
