@@ -120,9 +120,10 @@ TEST(Kills, LoseAtMostTheLevelInFlight)
     int lost = 0;
     int stopsInFlight = 0;
     for (int round = 1; round <= kills; ++round) {
-        const pid_t child = RunTestElsewhere("Kills.DISABLED_PlayUntilKilled", log,
-                                             {"KILLS_DATA=" + data.string(), "KILLS_HELD=" + held.string(),
-                                              "KILLS_SEED=" + std::to_string(seed * 100'000 + round)});
+        const pid_t child =
+            RunTestElsewhere("Kills.DISABLED_PlayUntilKilled", log,
+                             {"KILLS_DATA=" + data.string(), "KILLS_HELD=" + held.string(), "TMPDIR=" + folder.string(),
+                              "KILLS_SEED=" + std::to_string(seed * 100'000 + round)});
         ASSERT_GT(child, 0);
         usleep(static_cast<useconds_t>(random.Range(100, 8000)) * 1000);
         int status = 0;
