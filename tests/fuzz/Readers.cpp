@@ -102,17 +102,26 @@ void ReadSaveDocument(std::string_view text)
     SaveDataModel document;
     try {
         document.Overlay(text);
-        const auto written = document.ToText();
-        SaveDataModel again;
-        again.Overlay(written);
-        Require(again.ToText() == written, "a written document reads back the same");
-    } catch (const json::Error&) {
+    } catch (const std::exception&) {
+        return;  // set aside as unreadable, which the data layer's own tests show
     }
+    const auto written = document.ToText();
+    SaveDataModel again;
+    try {
+        again.Overlay(written);
+    } catch (const std::exception& error) {
+        throw Broken(std::string("a written document cannot be read: ") + error.what());
+    }
+    Require(again.ToText() == written, "a written document reads back the same");
 
     // The whole data layer, as a start of the game finds the document.
     static DataLayer layer;
-    layer.StartFrom(std::string(text));
-    const auto refused = layer.Store().GetString("save_data_unreadable");
+    static const bool started = (layer.Start(), true);
+    std::ignore = started;
+    layer.Store().SetString("save_data", std::string(text));
+    layer.Store().Flush();
+    layer.Start();
+    Require(!layer.Store().HasKey("save_data_unreadable"), "a readable document is not set aside");
     auto& progress = layer.Progress();
     std::ignore = progress.TotalMapProgress();
     for (const auto difficulty : MainDifficulties) {
@@ -134,8 +143,12 @@ void ReadSaveDocument(std::string_view text)
     common.IncrementAdsViewed();
     common.Save();
 
-    layer.Start();
-    Require(layer.Store().GetString("save_data_unreadable") == refused, "the game reads back what it wrote");
+    SaveDataModel stored;
+    try {
+        stored.Overlay(layer.Store().GetString("save_data"));
+    } catch (const std::exception& error) {
+        throw Broken(std::string("the game cannot read what it wrote: ") + error.what());
+    }
 }
 
 void ReadBlockPuzzleRecords(std::string_view text)

@@ -58,12 +58,12 @@ void PlayALittle(support::GameDriver& game, platform::Random& random)
     }
 }
 
-int LastHeld(const fs::path& file, int fallback)
+std::vector<int> Held(const fs::path& file)
 {
     std::ifstream in(file);
-    int held = fallback;
+    std::vector<int> held;
     for (int next = 0; in >> next;)
-        held = next;
+        held.push_back(next);
     return held;
 }
 
@@ -119,7 +119,9 @@ TEST(Kills, LoseAtMostTheLevelInFlight)
     platform::Random random(static_cast<std::uint64_t>(seed) + 1);
     int lost = 0;
     int stopsInFlight = 0;
+    int stored = 0;
     for (int round = 1; round <= kills; ++round) {
+        const auto shownBefore = Held(held).size();
         const pid_t child =
             RunTestElsewhere("Kills.DISABLED_PlayUntilKilled", log,
                              {"KILLS_DATA=" + data.string(), "KILLS_HELD=" + held.string(), "TMPDIR=" + folder.string(),
@@ -131,18 +133,28 @@ TEST(Kills, LoseAtMostTheLevelInFlight)
         kill(child, SIGKILL);
         waitpid(child, &status, 0);
 
-        StoredSave stored;
-        ASSERT_NO_THROW(stored = StoredSave::Read(data / "prefs.db")) << "after kill " << round;
-        ASSERT_EQ(stored.Integrity, "ok") << "after kill " << round;
-        ASSERT_TRUE(stored.HasDocument) << "after kill " << round;
-        ASSERT_FALSE(stored.SetAside) << "after kill " << round << ":\n" << LastLines(log);
-        const int shown = LastHeld(held, stored.Progress());
-        lost = std::max(lost, shown - stored.Progress());
-        stopsInFlight += stored.Progress() > shown;
-        ASSERT_GE(stored.Progress(), shown) << "after kill " << round << ":\n" << LastLines(log);
-        ASSERT_LE(stored.Progress(), shown + 1) << "only the level in flight may be stored unseen";
+        // The game began from what the last kill left, and its progress only grew.
+        const auto shown = Held(held);
+        if (shown.size() > shownBefore) {
+            ASSERT_EQ(shown[shownBefore], stored) << "after kill " << round << ":\n" << LastLines(log);
+            ASSERT_TRUE(std::ranges::is_sorted(shown.begin() + static_cast<std::ptrdiff_t>(shownBefore), shown.end()))
+                << "after kill " << round << ":\n"
+                << LastLines(log);
+        }
+        const int lastShown = shown.empty() ? 0 : shown.back();
+
+        StoredSave save;
+        ASSERT_NO_THROW(save = StoredSave::Read(data / "prefs.db")) << "after kill " << round;
+        ASSERT_EQ(save.Integrity, "ok") << "after kill " << round;
+        ASSERT_TRUE(save.HasDocument) << "after kill " << round;
+        ASSERT_FALSE(save.SetAside) << "after kill " << round << ":\n" << LastLines(log);
+        stored = save.Progress();
+        lost = std::max(lost, lastShown - stored);
+        stopsInFlight += stored > lastShown;
+        ASSERT_GE(stored, lastShown) << "after kill " << round << ":\n" << LastLines(log);
+        ASSERT_LE(stored, lastShown + 1) << "only the level in flight may be stored unseen";
     }
-    std::cout << kills << " kills; " << LastHeld(held, 0) << " levels won; " << stopsInFlight
+    std::cout << kills << " kills; " << stored << " levels won; " << stopsInFlight
               << " kills between a win's save and its showing\n";
     EXPECT_EQ(lost, 0);
 }
