@@ -133,13 +133,10 @@ TEST(Kills, LoseAtMostTheLevelInFlight)
         kill(child, SIGKILL);
         waitpid(child, &status, 0);
 
-        // The game began from what the last kill left, and its progress only grew.
+        // The game began from what the last kill left. Replaying an earlier level may take progress back.
         const auto shown = Held(held);
         if (shown.size() > shownBefore) {
             ASSERT_EQ(shown[shownBefore], stored) << "after kill " << round << ":\n" << LastLines(log);
-            ASSERT_TRUE(std::ranges::is_sorted(shown.begin() + static_cast<std::ptrdiff_t>(shownBefore), shown.end()))
-                << "after kill " << round << ":\n"
-                << LastLines(log);
         }
         const int lastShown = shown.empty() ? 0 : shown.back();
 
