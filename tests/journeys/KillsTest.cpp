@@ -18,21 +18,21 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Plays levels from the menu, wins them, and wanders a little on the way. It never deletes the player's data.
-void PlayALittle(support::GameDriver& game, platform::Random& random)
+std::string PlayALittle(support::GameDriver& game, platform::Random& random)
 {
     auto& window = game.Get<framework::Stage>().Window();
     switch (random.Range(0, 12)) {
     case 0:
         game.Step(random.Range(0.1F, 2.0F));
-        return;
+        return "wait";
     case 1:
         window.showMinimized();
         game.Step(random.Range(0.1F, 1.0F));
         window.showNormal();
-        return;
+        return "leave";
     case 2:
         game.Back();
-        return;
+        return "back";
     default:
         break;
     }
@@ -44,18 +44,28 @@ void PlayALittle(support::GameDriver& game, platform::Random& random)
     };
     if (const auto wrong = std::ranges::find_if(controls, isWrong); wrong != controls.end()) {
         game.TapAt(game.CentreOf(**wrong));
-    } else if (game.Shows("win/next_level")) {
-        game.Tap("win/next_level");
-    } else if (game.Get<framework::Stage>().GetDisplay().takesInput(game.Find("mainMenu"))) {
-        support::PlayFromMenu(game, random.Range(0, 2) ? "easy" : "normal");
-    } else {
-        std::erase_if(controls, [&isCell](const QQuickItem* item) {
-            return isCell(item) || item->property("text").toString().startsWith("Delete");
-        });
-        if (!controls.empty())
-            game.TapAt(game.CentreOf(*controls[random.Range(0, static_cast<int>(controls.size()))]));
-        game.Step(0.3);
+        return "mark";
     }
+    if (game.Shows("win/next_level")) {
+        game.Tap("win/next_level");
+        return "next level";
+    }
+    if (game.Get<framework::Stage>().GetDisplay().takesInput(game.Find("mainMenu"))) {
+        const auto* difficulty = random.Range(0, 2) ? "easy" : "normal";
+        support::PlayFromMenu(game, difficulty);
+        return difficulty;
+    }
+    std::erase_if(controls, [&isCell](const QQuickItem* item) {
+        return isCell(item) || item->property("text").toString().startsWith("Delete");
+    });
+    std::string tapped = "nothing";
+    if (!controls.empty()) {
+        auto* control = controls[random.Range(0, static_cast<int>(controls.size()))];
+        tapped = control->property("text").toString().toStdString();
+        game.TapAt(game.CentreOf(*control));
+    }
+    game.Step(0.3);
+    return "tap " + tapped;
 }
 
 std::vector<int> Held(const fs::path& file)
@@ -83,17 +93,21 @@ TEST(Kills, DISABLED_PlayUntilKilled)
     ASSERT_GE(held, 0);
     platform::Random random(qEnvironmentVariableIntValue("KILLS_SEED"));
     int shown = -1;
+    std::deque<std::string> moves;
     for (;;) {
         try {
-            PlayALittle(game, random);
+            moves.push_back(PlayALittle(game, random));
         } catch (const std::runtime_error& error) {
-            std::cerr << error.what() << '\n';
+            moves.push_back(error.what());
             game.Back();
         }
+        if (moves.size() > 8)
+            moves.pop_front();
         if (!game.Get<data::ICommonSaveData>().Inited())
             continue;
         if (const int progress = game.Get<data::IProgressSaveData>().TotalMapProgress(); progress != shown) {
             shown = progress;
+            std::cerr << "progress " << progress << " after " << testing::PrintToString(moves) << '\n';
             const auto line = std::to_string(progress) + '\n';
             ASSERT_EQ(write(held, line.data(), line.size()), std::ssize(line));
         }
