@@ -147,7 +147,7 @@ TEST(Kills, LoseAtMostTheLevelInFlight)
         kill(child, SIGKILL);
         waitpid(child, &status, 0);
 
-        // The game began from what the last kill left. Replaying an earlier level may take progress back.
+        // The game began from what the last kill left. Within a run the total may fall, which is no kill's doing.
         const auto shown = Held(held);
         if (shown.size() > shownBefore) {
             ASSERT_EQ(shown[shownBefore], stored) << "after kill " << round << ":\n" << LastLines(log);
