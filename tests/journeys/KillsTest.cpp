@@ -4,6 +4,7 @@
 #include "framework/stage/Display.h"
 #include "framework/stage/Stage.h"
 #include "journeys/OtherProcess.h"
+#include "platform/Localization.h"
 #include "puzzle/session/GameState.h"
 #include "support/ReturningPlayer.h"
 
@@ -55,8 +56,12 @@ std::string PlayALittle(support::GameDriver& game, platform::Random& random)
         support::PlayFromMenu(game, difficulty);
         return difficulty;
     }
-    std::erase_if(controls, [&isCell](const QQuickItem* item) {
-        return isCell(item) || item->property("text").toString().startsWith("Delete");
+    // In whichever language the player has picked.
+    const auto& terms = game.Get<platform::Localization>();
+    const QStringList deleting{terms.Text("settings/privacy_page/delete"),
+                               terms.Text("settings/privacy_page/delete_confirm")};
+    std::erase_if(controls, [&](const QQuickItem* item) {
+        return isCell(item) || deleting.contains(item->property("text").toString());
     });
     std::string tapped = "nothing";
     if (!controls.empty()) {
@@ -147,10 +152,13 @@ TEST(Kills, LoseAtMostTheLevelInFlight)
         kill(child, SIGKILL);
         waitpid(child, &status, 0);
 
-        // The game began from what the last kill left. Within a run the total may fall, which is no kill's doing.
+        // The game began from what the last kill left, and its progress only grew.
         const auto shown = Held(held);
         if (shown.size() > shownBefore) {
             ASSERT_EQ(shown[shownBefore], stored) << "after kill " << round << ":\n" << LastLines(log);
+            ASSERT_TRUE(std::ranges::is_sorted(shown.begin() + static_cast<std::ptrdiff_t>(shownBefore), shown.end()))
+                << "after kill " << round << ":\n"
+                << LastLines(log);
         }
         const int lastShown = shown.empty() ? 0 : shown.back();
 
