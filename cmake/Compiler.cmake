@@ -14,6 +14,13 @@ if(PONDREL_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(PONDREL_FUZZ)
+    # Everything is instrumented, so that a fuzzer sees inside the readers; only the fuzzers link libFuzzer itself.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+        -Wno-error)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # With these settings precompiled headers are cached too, and checkouts share their results.

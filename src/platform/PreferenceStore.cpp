@@ -23,13 +23,18 @@ struct DatabaseError : std::runtime_error {
 
 class PreferenceStore::Database {
 public:
-    explicit Database(const fs::path& file)
+    /// With `readOnly`, an SQLite URI parameter such as "mode=ro", the file is only read.
+    explicit Database(const fs::path& file, const char* readOnly = nullptr)
     {
         sqlite3* handle = nullptr;
-        const int opened = sqlite3_open(file.c_str(), &handle);
+        const int opened = readOnly ? sqlite3_open_v2(UriOf(file, readOnly).c_str(), &handle,
+                                                      SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                                    : sqlite3_open(file.c_str(), &handle);
         _handle.reset(handle);
         Check(opened);
         SetTrusted(false);
+        if (readOnly)
+            return;
         Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
                 "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
         _write = Prepare("INSERT INTO prefs VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
@@ -84,6 +89,18 @@ private:
         sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
     }
 
+    static std::string UriOf(const fs::path& file, const char* parameter)
+    {
+        std::string uri = "file:";
+        for (const char character : fs::absolute(file).string()) {
+            if (character == '?' || character == '#' || character == '%' || static_cast<unsigned char>(character) < 32)
+                uri += fmt::format("%{:02X}", static_cast<unsigned char>(character));
+            else
+                uri += character;
+        }
+        return uri + '?' + parameter;
+    }
+
     static std::string Text(sqlite3_stmt* row, int column)
     {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
@@ -130,6 +147,8 @@ PreferenceStore::PreferenceStore(fs::path file) : _file(std::move(file))
         _database.reset();
         if (error.MeansDamage())
             SetAside();
+        else if (!_loaded)
+            ReadWithoutWriting();
     }
 }
 
@@ -180,6 +199,8 @@ void PreferenceStore::Flush()
     try {
         if (_wipePending)
             RemoveFiles();
+        if (!_loaded && _readOnly)
+            throw std::runtime_error("it could only be read, and is kept as it is for the next start");
         if (!_loaded)
             throw std::runtime_error("what it holds could not be read, and is kept for the next start");
         if (!_database)
@@ -206,6 +227,21 @@ void PreferenceStore::Open()
     std::error_code ignored;
     fs::create_directories(_file.parent_path(), ignored);
     _database = std::make_unique<Database>(_file);
+}
+
+void PreferenceStore::ReadWithoutWriting()
+{
+    // A read-only disk cannot take the shared-memory file; an immutable reading needs none, but misses the log.
+    for (const auto* mode : {"mode=ro", "immutable=1"}) {
+        try {
+            _values = Database(_file, mode).ReadAll();
+            _readOnly = true;
+            Log::Warning("Read {} without writing to it", _file.string());
+            return;
+        } catch (const DatabaseError& error) {
+            Log::Error("Cannot read {} with {}: {}", _file.string(), mode, error.what());
+        }
+    }
 }
 
 void PreferenceStore::SetAside()

@@ -41,6 +41,8 @@ private:
     T Get(const std::string& key, T fallback) const;
     void Set(const std::string& key, Value value);
     void Open();
+    /// For a file that exists but cannot be opened for writing, as on a read-only disk. Nothing is written after.
+    void ReadWithoutWriting();
     void SetAside();
     void RemoveFiles();
 
@@ -51,6 +53,7 @@ private:
     /// Whether what the file holds is known. Until then a flush would replace progress that was never read.
     bool _loaded = false;
     bool _wipePending = false;
+    bool _readOnly = false;
 };
 
 }

@@ -1,9 +1,11 @@
 #include "platform/LifeCycle.h"
 #include "economy/ads/AppOpenManager.h"
+#include "framework/stage/Stage.h"
 #include "platform/Scenes.h"
 #include "platform/clients/LocalMediationClient.h"
 #include "support/ReturningPlayer.h"
 
+#include <QQuickWindow>
 #include <gmock/gmock.h>
 
 namespace shell {
@@ -40,6 +42,21 @@ TEST_F(Returning, ALongAbsenceLeadsToTheMenuExceptFromALevel)
     EXPECT_FALSE(game.Shows("mainMenu"));
     LeaveFor(11);
     EXPECT_TRUE(game.Shows("mainMenu"));
+}
+
+TEST_F(Returning, AReturnIsHeardAfterServicesWereBuiltAnewWhileAway)
+{
+    StartAtMenu(game);
+    auto& window = game.Get<framework::Stage>().Window();
+    std::vector<bool> pauses;
+    const auto listener =
+        game.Get<platform::LifeCycle>().PauseChanged.Subscribe([&pauses](bool paused) { pauses.push_back(paused); });
+    window.showMinimized();
+    game.Get<platform::LifeCycle>().RestartRequested.Raise();
+    game.Step(1);
+    window.showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_THAT(pauses, testing::ElementsAre(true, false));
 }
 
 TEST_F(Returning, FailedLoadsOfTheAppOpenAdvertDoNotMultiplyItsShow)

@@ -13,7 +13,10 @@ namespace support {
 /// A device with a temporary data folder, whose facts a test may change at any time.
 class TestDevice final : public platform::Device {
 public:
-    std::filesystem::path DataFolder() const override { return _folder.path().toStdString(); }
+    std::filesystem::path DataFolder() const override
+    {
+        return Folder.empty() ? std::filesystem::path(_folder.path().toStdString()) : Folder;
+    }
     bool IsDevelopmentBuild() const override { return Development; }
     std::string LocaleName() const override { return Locale; }
     std::string UniqueIdentifier() const override { return "test-device"; }
@@ -24,6 +27,8 @@ public:
                       : platform::NetworkReachability::NotReachable;
     }
 
+    /// A folder that outlives the device, for a game played across processes; a temporary one when empty.
+    std::filesystem::path Folder;
     bool Development = false;
     bool Online = true;
     std::string Locale = "en_GB";

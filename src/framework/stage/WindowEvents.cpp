@@ -19,7 +19,14 @@ using namespace platform;
 
 WindowEvents::WindowEvents(Stage& stage, InputSwitch& input, Touches& touches, BackKey& backKey, LifeCycle& lifeCycle,
                            Device& device)
-    : _stage(stage), _input(input), _touches(touches), _backKey(backKey), _lifeCycle(lifeCycle), _device(device)
+    : _stage(stage),
+      _input(input),
+      _touches(touches),
+      _backKey(backKey),
+      _lifeCycle(lifeCycle),
+      _device(device),
+      // Services built anew while the window is minimised still hear of its return.
+      _paused(stage.Window().windowState() == Qt::WindowMinimized)
 {
     stage.Window().installEventFilter(this);
     stage.GetDisplay().SetInputQuery([&input] { return input.IsOn(); });

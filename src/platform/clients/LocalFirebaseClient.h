@@ -28,10 +28,12 @@ public:
     std::optional<std::string> Find(const std::string& key) const override;
     void ReportException(const std::string& message) override;
 
-private:
     using Values = std::map<std::string, std::string>;
 
+    /// Nothing when the text is not an object of values.
     static std::optional<Values> ParseValues(const std::string& text);
+
+private:
     void Store() const;
 
     const Options& _options;

@@ -60,10 +60,14 @@ Task<std::optional<std::string>> BackendRemoteConfigResolver::GetCountry()
     const auto ownUrl = _settings.String("backend/country_url");
     const HttpRequest request{.Url = ownUrl.empty() ? _settings.String("geolocation/url") : ownUrl,
                               .MostBytes = MostAnswerBytes};
-    const auto response = co_await _http.Send(request);
+    co_return ReadCountry(co_await _http.Send(request));
+}
+
+std::optional<std::string> BackendRemoteConfigResolver::ReadCountry(const HttpResponse& response)
+{
     if (!response.Succeeded() || response.Body.find("Error") != std::string::npos)
-        co_return std::nullopt;
-    co_return json::Read<IpApiData>(response.Body).Country;
+        return std::nullopt;
+    return json::Read<IpApiData>(response.Body).Country;
 }
 
 Task<std::string> BackendRemoteConfigResolver::SendPost(std::string url, std::string body)

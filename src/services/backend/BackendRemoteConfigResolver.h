@@ -28,6 +28,8 @@ public:
                                 platform::PreferenceStore& store);
 
     void Init(const std::string& loginUrl, const std::string& appsflyerUserId) override;
+    /// The country that a location answer names. Throws when the answer cannot be read.
+    static std::optional<std::string> ReadCountry(const platform::HttpResponse& response);
 
 private:
     platform::Routine Login(std::string loginUrl, std::string userId, std::string signingKey);

@@ -34,7 +34,7 @@ public:
         co_return std::nullopt;
     }
 
-private:
+    /// Nothing when the answer failed or cannot be read.
     static std::optional<T> Parse(const platform::HttpResponse& response)
     {
         if (!response.Succeeded()) {
@@ -52,6 +52,7 @@ private:
         }
     }
 
+private:
     platform::Http& _http;
     platform::HttpRequest _request;
     double _tryCount;

@@ -59,8 +59,8 @@ Task<std::optional<float>> ValueRequest::SendRequest()
     const HttpRequest request{.Url = Address(), .MostBytes = MostAnswerBytes};
     if (_device.IsOnline()) {
         const auto response = co_await _http.Send(request);
-        if (const auto text = response.Succeeded() ? Decrypt(response.Body) : std::nullopt)
-            co_return ParseValue(*text);
+        if (auto value = response.Succeeded() ? ReadAnswer(response.Body, _config.ValueKey) : std::nullopt)
+            co_return value;
     }
     Log::Warning("Error on get ad monetization value with url {}", request.Url);
     co_return std::nullopt;
@@ -73,14 +73,15 @@ std::string ValueRequest::Address() const
                        Escaped(_geoData.Country), Escaped(mediaSource));
 }
 
-std::optional<std::string> ValueRequest::Decrypt(const std::string& body) const
+std::optional<float> ValueRequest::ReadAnswer(const std::string& body, const std::string& key)
 {
+    std::optional<std::string> text;
     try {
-        const auto response = json::Read<ValueResponse>(body);
-        return response.Status ? DecryptMetaValue(response.Data.Info, _config.ValueKey) : std::nullopt;
+        if (const auto response = json::Read<ValueResponse>(body); response.Status)
+            text = DecryptMetaValue(response.Data.Info, key);
     } catch (const json::Error&) {
-        return std::nullopt;
     }
+    return text ? ParseValue(*text) : std::nullopt;
 }
 
 }

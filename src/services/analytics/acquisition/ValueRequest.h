@@ -25,10 +25,11 @@ public:
 
     /// Waits for the conversion data, however long that takes. A failure is logged and answers nothing.
     platform::Task<std::optional<float>> SendRequest();
+    /// The value that the service's answer seals with `key`; nothing when it is unreadable.
+    static std::optional<float> ReadAnswer(const std::string& body, const std::string& key);
 
 private:
     std::string Address() const;
-    std::optional<std::string> Decrypt(const std::string& body) const;
 
     const UAEventsConfig& _config;
     const AppsFlyerManager& _appsFlyer;
