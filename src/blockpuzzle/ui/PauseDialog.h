@@ -15,7 +15,7 @@ namespace blockpuzzle {
 class BlockPuzzleAttempt;
 
 /// Stops the run's clock while the player is away from the board.
-class PauseDialog : public Dialog {
+class PauseDialog : public blockpuzzle::Dialog {
     Q_OBJECT
     QML_NAMED_ELEMENT(BlockPauseDialog)
     QML_UNCREATABLE("Belongs to the mini-game")

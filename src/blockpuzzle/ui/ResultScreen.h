@@ -27,7 +27,7 @@ class BlockPuzzleUserData;
 class Board;
 
 /// Closes a run: its score and keys, the last board, the extra reward, and the way on.
-class ResultScreen : public Dialog {
+class ResultScreen : public blockpuzzle::Dialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Belongs to the mini-game")

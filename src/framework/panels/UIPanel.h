@@ -26,7 +26,7 @@ struct HidePanelSignal {
 
 /// A screen or dialog. Each showing has a new instance, which goes through: constructor, `Initialize`, creation of its
 /// view, `ShowPanel`, any `UpdatePanel`, `HidePanel`, `DeInitialize`. An override calls the base.
-class UIPanel : public ViewModel {
+class UIPanel : public framework::ViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Shown by the panel manager")

@@ -11,7 +11,7 @@ struct ConfirmPopupPanelData {
 };
 
 /// A message with one button.
-class ConfirmPopupPanel : public UIPanel {
+class ConfirmPopupPanel : public framework::UIPanel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Shown by the panel manager")

@@ -12,7 +12,7 @@ struct DialoguePopupPanelData {
 };
 
 /// A question with two buttons. An update changes the message and the actions, but not the labels.
-class DialoguePopupPanel : public UIPanel {
+class DialoguePopupPanel : public framework::UIPanel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Shown by the panel manager")

@@ -13,7 +13,7 @@ struct NotificationPopupPanelData {
 };
 
 /// A message that closes itself. An update starts its time again.
-class NotificationPopupPanel : public UIPanel {
+class NotificationPopupPanel : public framework::UIPanel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Shown by the panel manager")

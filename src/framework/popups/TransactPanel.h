@@ -12,7 +12,7 @@ struct TransactData {
 };
 
 /// A cover for a change of screens. It appears open, and moves at each update.
-class TransactPanel : public UIPanel {
+class TransactPanel : public framework::UIPanel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Shown by the panel manager")

@@ -17,7 +17,7 @@ class ICommonSaveData;
 namespace modes {
 
 /// Introduces the daily challenges in the main menu, and explains them again over the calendar.
-class DailyChallengesInfoDialog : public PagedDialog {
+class DailyChallengesInfoDialog : public modes::PagedDialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Shown by the panel manager")

@@ -26,7 +26,7 @@ class DailyChallengesParams;
 class ICalendarUtils;
 
 /// Ticks off the day whose level has been won.
-class DailyChallengesWinScreen : public ResultScreen {
+class DailyChallengesWinScreen : public modes::ResultScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Shown by the panel manager")

@@ -19,7 +19,7 @@ class ILevelMapWrapper;
 namespace modes {
 
 /// Opens the part of the picture that a story level has won. The win, and any reward, have been stored by now.
-class DetectiveStoriesWinScreen : public ResultScreen {
+class DetectiveStoriesWinScreen : public modes::ResultScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Shown by the panel manager")

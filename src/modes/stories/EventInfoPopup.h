@@ -20,7 +20,7 @@ class IDetectiveSaveData;
 namespace modes {
 
 /// Announces a new event in the main menu, and explains the rules again on the event screen.
-class EventInfoPopup : public PagedDialog {
+class EventInfoPopup : public modes::PagedDialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Shown by the panel manager")

@@ -5,7 +5,7 @@
 namespace puzzle {
 
 /// The hint that rubs out every wrong mark. Offered under free marking only.
-class HintClearMistakesButton : public HintButton {
+class HintClearMistakesButton : public puzzle::HintButton {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Part of the game screen")

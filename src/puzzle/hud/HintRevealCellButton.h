@@ -5,7 +5,7 @@
 namespace puzzle {
 
 /// While this toggle is on, the next tap on an empty cell shows that cell's truth.
-class HintRevealCellButton : public HintButton {
+class HintRevealCellButton : public puzzle::HintButton {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Part of the game screen")

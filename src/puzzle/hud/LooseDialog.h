@@ -5,7 +5,7 @@
 namespace puzzle {
 
 /// Shown when the board is full and wrong, under free marking.
-class LooseDialog : public FailDialog {
+class LooseDialog : public puzzle::FailDialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Shown by the panel manager")

@@ -5,7 +5,7 @@
 namespace puzzle {
 
 /// Shown when the last life is lost, when mistakes are limited.
-class SecondChanceDialog : public FailDialog {
+class SecondChanceDialog : public puzzle::FailDialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Shown by the panel manager")

@@ -6,7 +6,7 @@
 namespace shell {
 
 /// Says why a rewarded video cannot be shown. Its payload's action runs as soon as it starts to hide.
-class AdvertNotice : public Prompt {
+class AdvertNotice : public shell::Prompt {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Shown by the panel manager")
@@ -23,7 +23,7 @@ private:
     platform::Action _onClose;
 };
 
-class ConnectionLostDialog : public AdvertNotice {
+class ConnectionLostDialog : public shell::AdvertNotice {
     Q_OBJECT
     QML_ANONYMOUS
 
@@ -31,7 +31,7 @@ public:
     using AdvertNotice::AdvertNotice;
 };
 
-class NoAdsAvailableDialog : public AdvertNotice {
+class NoAdsAvailableDialog : public shell::AdvertNotice {
     Q_OBJECT
     QML_ANONYMOUS
 

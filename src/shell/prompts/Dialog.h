@@ -5,7 +5,7 @@
 namespace shell {
 
 /// A plain dialog around the text it is given.
-class Dialog : public Prompt {
+class Dialog : public shell::Prompt {
     Q_OBJECT
     QML_NAMED_ELEMENT(PlainDialog)
     QML_UNCREATABLE("Shown by the panel manager")

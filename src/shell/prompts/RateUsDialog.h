@@ -6,7 +6,7 @@
 
 namespace shell {
 
-class RateUsDialog : public Prompt {
+class RateUsDialog : public shell::Prompt {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Shown by the panel manager")

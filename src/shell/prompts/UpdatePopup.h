@@ -13,7 +13,7 @@ namespace shell {
 class ExternalLinks;
 
 /// Asks the player to update. A forced update cannot be closed.
-class UpdatePopup : public Prompt {
+class UpdatePopup : public shell::Prompt {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Shown by the panel manager")
