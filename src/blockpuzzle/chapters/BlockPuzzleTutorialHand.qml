@@ -8,7 +8,7 @@ Item {
     Icon {
         id: hand
 
-        property real reach: 0
+        property real reach
 
         x: size * (0.2 * reach - 0.09)
         y: size * (0.2 * reach - 0.06)

@@ -66,7 +66,8 @@ Item {
         height: 132
         visible: root.section.playOffered
         icon: "items/key"
-        fontSize: ["German", "Russian", "Spanish"].includes(Terms.language) ? 36 : 42
+        // The linter does not know the methods of script arrays.
+        fontSize: ["German", "Russian", "Spanish"].includes(Terms.language) ? 36 : 42 // qmllint disable type
         text: Terms.text(root.section.playTerm)
         onClicked: root.section.OnPlayBlockPuzzle()
 

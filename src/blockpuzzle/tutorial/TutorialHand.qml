@@ -6,7 +6,7 @@ import Pondrel.BlockPuzzle
 Item {
     id: root
 
-    required property Item table
+    required property BlockTable table
     required property Shape shape
     property bool playing: false
     property real way: 0

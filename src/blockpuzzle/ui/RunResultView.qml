@@ -31,7 +31,8 @@ FadingDialog {
     dialog: result
     onVisibleChanged: {
         if (visible && result.isBest)
-            Qt.callLater(confetti.burst);
+            // The linter takes Qt.callLater for a property.
+            Qt.callLater(confetti.burst); // qmllint disable type
     }
 
     DeskBackground {}

@@ -6,6 +6,7 @@ import Pondrel.BlockPuzzle
 Item {
     id: root
 
+    // The table makes its pieces, so naming its type here would make the two files need each other.
     required property Item table
     required property Shape shape
     property string name
@@ -13,7 +14,7 @@ Item {
     z: shape.inHand ? 2 : 1
 
     Item {
-        readonly property point center: root.table.toUnits(root.shape.center)
+        readonly property point center: root.table.toUnits(root.shape.center) // qmllint disable type
 
         x: center.x
         y: center.y
@@ -23,8 +24,8 @@ Item {
             id: cluster
 
             blocks: root.shape.blocks
-            cell: root.table.cell
-            art: root.shape.playable ? root.table.board.look + "/block" : "blocks/spent"
+            cell: root.table.cell // qmllint disable type
+            art: root.shape.playable ? root.table.board.look + "/block" : "blocks/spent" // qmllint disable type
             blockScale: root.shape.blockScale
         }
     }
@@ -60,7 +61,7 @@ Item {
     MouseArea {
         id: area
 
-        readonly property point home: root.table.toUnits(root.shape.home)
+        readonly property point home: root.table.toUnits(root.shape.home) // qmllint disable type
         // A tap must not lift the piece, which could drop it on the bottom row.
         readonly property real slack: 12
         property point start
@@ -73,7 +74,7 @@ Item {
 
         x: home.x - width / 2
         y: home.y - height / 2
-        width: root.shape.reach * root.table.cell
+        width: root.shape.reach * root.table.cell // qmllint disable type
         height: width
         visible: root.shape.blocks.length > 0
         enabled: root.shape.playable

@@ -6,12 +6,13 @@ import Pondrel.BlockPuzzle
 Item {
     id: root
 
+    // The table makes its sparks, so naming its type here would make the two files need each other.
     required property Item table
     property point middle
     property real time: 0
 
     Connections {
-        target: root.table.board
+        target: root.table.board // qmllint disable type
 
         function onCleared(centers) {
             const sum = centers.reduce((total, center) => Qt.point(total.x + center.x, total.y + center.y));

@@ -6,7 +6,8 @@ ScreenView {
     id: root
 
     required property ShopScreen panel
-    readonly property bool stocked: Array.from(panel.items).some(item => item.shown)
+    // The linter knows no list of objects.
+    readonly property bool stocked: Array.from(panel.items).some(item => item.shown) // qmllint disable type
 
     interactable: panel.interactable
 
@@ -49,7 +50,8 @@ ScreenView {
                 spacing: Theme.space
 
                 Repeater {
-                    model: root.panel.items
+                    // The linter knows no list of objects.
+                    model: root.panel.items // qmllint disable type
 
                     ShopItemCard {
                         required property ShopItemStore modelData

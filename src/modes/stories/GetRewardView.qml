@@ -38,7 +38,8 @@ Scrim {
     SequentialAnimation {
         id: count
 
-        onFinished: Qt.callLater(root.countOn)
+        // The linter takes Qt.callLater for a property.
+        onFinished: Qt.callLater(root.countOn) // qmllint disable type
 
         DelayedMove { delay: 250; target: root; property: "bump"; to: 20; time: 150; ease: Easing.OutQuad }
 
@@ -47,7 +48,8 @@ Scrim {
 
             SequentialAnimation {
                 PauseAnimation { duration: 150 }
-                ScriptAction { script: ++root.shown }
+                // The linter cannot read a script as a ScriptString.
+                ScriptAction { script: ++root.shown } // qmllint disable type
             }
         }
     }

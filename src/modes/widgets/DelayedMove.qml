@@ -2,6 +2,8 @@ import QtQuick
 
 /// Takes a property to a value, after a `delay`.
 SequentialAnimation {
+    id: root
+
     property alias delay: pause.duration
     property alias target: move.target
     property alias property: move.property
@@ -10,5 +12,5 @@ SequentialAnimation {
     property int ease: Easing.Linear
 
     PauseAnimation { id: pause; duration: 0 }
-    NumberAnimation { id: move; easing.type: ease }
+    NumberAnimation { id: move; easing.type: root.ease }
 }

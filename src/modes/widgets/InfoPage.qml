@@ -10,10 +10,11 @@ Item {
     property alias text: words.text
     default property alias illustration: stage.data
 
-    x: (index - parent.position) * width
+    // The parent is always the pager, which has a position.
+    x: (index - parent.position) * width // qmllint disable type
     width: parent.width
     height: parent.height
-    visible: Math.abs(index - parent.position) < 1
+    visible: Math.abs(index - parent.position) < 1 // qmllint disable type
 
     Item {
         id: stage

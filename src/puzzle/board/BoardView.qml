@@ -200,7 +200,8 @@ Item {
         parent: root.fingerLayer
 
         Repeater {
-            model: root.board.tutorial ? root.board.cells : []
+            // The linter knows no list of objects.
+            model: root.board.tutorial ? root.board.cells : [] // qmllint disable type
 
             Item {
                 id: spot

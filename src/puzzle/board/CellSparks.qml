@@ -6,7 +6,7 @@ Item {
     id: root
 
     required property color color
-    property real progress: 0
+    property real progress
 
     opacity: 1 - progress * progress
 

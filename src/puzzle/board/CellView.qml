@@ -22,7 +22,8 @@ Item {
 
         anchors.fill: parent
         visible: root.cell.icon !== Cell.None
-        sourceSize: BoardStyle.markPixels
+        // Qt.size is a QSizeF, which the image rounds to whole pixels.
+        sourceSize: BoardStyle.markPixels // qmllint disable type
         source: root.mark !== "empty" ? "image://art/board/" + root.mark : ""
 
         NumberAnimation on scale { id: punch; running: false; from: 1.3; to: 1; duration: 150 }

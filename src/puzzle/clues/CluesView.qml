@@ -59,7 +59,8 @@ Card {
                 width: parent.width
 
                 Repeater {
-                    model: root.clues.entries
+                    // The linter knows no list of objects.
+                    model: root.clues.entries // qmllint disable type
 
                     ClueLine {
                         id: line

@@ -22,7 +22,7 @@ Item {
     Behavior on opacity { NumberAnimation { duration: root.shown ? 500 : 250 } }
 
     Picture {
-        property real reach: 0
+        property real reach
 
         x: (root.mirrored ? -1 : 1) * (14 * reach - 4)
         y: 26 * reach

@@ -12,11 +12,10 @@ Item {
     Divider {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: 220
-        width: 0
         ornament: true
         color: Theme.brassDark
 
-        NumberAnimation on width { to: 820; duration: root.seconds * 600; easing.type: Easing.OutCubic }
+        NumberAnimation on width { from: 0; to: 820; duration: root.seconds * 600; easing.type: Easing.OutCubic }
 
         SequentialAnimation on opacity {
             NumberAnimation { from: 0; to: 1; duration: root.seconds * 500 }

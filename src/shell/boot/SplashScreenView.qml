@@ -14,10 +14,10 @@ PanelView {
 
         width: 240
         height: 240
-        opacity: 0
 
+        // The first step keeps it hidden through the delay.
         SequentialAnimation on opacity {
-            PauseAnimation { duration: mark.delay }
+            NumberAnimation { from: 0; to: 0; duration: mark.delay }
             NumberAnimation { to: 1; duration: 1200; easing.type: Easing.OutQuad }
             NumberAnimation { to: 0; duration: 1000; easing.type: Easing.OutQuad }
         }

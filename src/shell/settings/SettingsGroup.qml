@@ -4,6 +4,8 @@ import Pondrel.Framework
 
 /// Rows that belong together, on one sheet.
 Card {
+    id: root
+
     property real padding: Theme.spaceSmall
     property alias spacing: column.spacing
     default property alias rows: column.data
@@ -15,8 +17,8 @@ Card {
         id: column
 
         x: Theme.spaceLarge
-        y: parent.padding
-        width: parent.width - 2 * x
+        y: root.padding
+        width: root.width - 2 * x
         spacing: 0
     }
 }

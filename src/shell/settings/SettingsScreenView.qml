@@ -15,7 +15,8 @@ ScreenView {
     ScreenHeader {
         id: header
 
-        title: page.item ? page.item.title : ""
+        // Every page has a title.
+        title: page.item ? page.item.title : "" // qmllint disable type
         onBackClicked: root.menu.PressBackButton()
     }
 
