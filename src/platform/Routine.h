@@ -44,7 +44,7 @@ struct TaskPromiseBase {
 template <class T>
 struct TaskResult {
     void return_value(T value) { Value = std::move(value); }
-    T Take() { return std::move(*Value); }
+    T Take() { return std::move(Value).value(); }
 
     std::optional<T> Value;
 };
@@ -145,7 +145,7 @@ Wait Callback(std::function<void(Action done)> operation);
 template <class... Args>
 Wait Next(const Event<Args...>& event)
 {
-    return Wait([&event](Action done) { return event.Subscribe([done](Args...) { done(); }); });
+    return Wait([&event](Action done) { return event.Subscribe([done = std::move(done)](Args...) { done(); }); });
 }
 
 /// Runs the routines side by side until all have ended.

@@ -41,7 +41,7 @@ std::string LoopbackServer::Url(const std::string& path) const
     return fmt::format("http://127.0.0.1:{}{}", _server.serverPort(), path);
 }
 
-void LoopbackServer::Answer(const std::string& path, std::string body, int status)
+void LoopbackServer::Answer(const std::string& path, const std::string& body, int status)
 {
     _answers[path] = [response = Response(status, body)](QTcpSocket& socket) { Send(socket, response); };
 }

@@ -25,7 +25,7 @@ public:
 
     std::string Url(const std::string& path) const;
 
-    void Answer(const std::string& path, std::string body, int status = 200);
+    void Answer(const std::string& path, const std::string& body, int status = 200);
     void AnswerEndlessly(const std::string& path);
     void AnswerWithoutHttp(const std::string& path);
     void StaySilent(const std::string& path);

@@ -145,6 +145,7 @@ void Proofreader::CheckOpenings(const Translated<Phrasebook>& phrases, const std
 std::vector<std::string> Proofreader::Stories(Narrator& narrator, Language language) const
 {
     std::vector<std::string> stories;
+    stories.reserve(_theme.scripts.size());
     for (const Script& script : _theme.scripts)
         stories.push_back(narrator.Story(script.phrases[language].at("story").front(), script.categories, script.size));
     if (const auto& openings = PhrasesOf(_theme.phrases[language], "story"); !openings.empty()) {

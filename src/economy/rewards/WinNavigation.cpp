@@ -27,7 +27,7 @@ bool WinNavigation::LeadsToRandomLevel(Difficulty passedDifficulty) const
 
 void WinNavigation::GoToMainMenu(Difficulty passedDifficulty, platform::Action done)
 {
-    _ads.ShowInterstitial(AdPlacementName::WinScreenMain, [this, passedDifficulty, done] {
+    _ads.ShowInterstitial(AdPlacementName::WinScreenMain, [this, passedDifficulty, done = std::move(done)] {
         if (_common.StartSectionType() == StartSectionType::Cases && passedDifficulty == Difficulty::Tutorial)
             _mediator.ShowCases();
         else
