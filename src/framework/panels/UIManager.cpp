@@ -11,7 +11,7 @@ UIManager::UIManager(Container& container, UIPanels& registry, Stage& stage)
 {}
 
 template <class Command>
-Command& UIManager::Launch(std::unique_ptr<Command> command, std::function<void(PanelCommand&, bool)> completed)
+Command& UIManager::Launch(std::unique_ptr<Command> command, const std::function<void(PanelCommand&, bool)>& completed)
 {
     auto& launched = *command;
     auto completion = launched.Completed.Subscribe([this, &launched, completed](ICommand&, bool success) {
@@ -43,8 +43,9 @@ PanelCommand& UIManager::ShowPanel(const std::string& panelId, UIPanelData data,
     if (auto* running = RunningShow(panelId))
         return *running;
 
-    return Launch(std::make_unique<ShowPanelCommand>(*this, panelId, std::move(data), options),
-                  [this, onShown = options.OnShown](PanelCommand& show, bool success) {
+    auto onShown = options.OnShown;
+    return Launch(std::make_unique<ShowPanelCommand>(*this, panelId, std::move(data), std::move(options)),
+                  [this, onShown = std::move(onShown)](PanelCommand& show, bool success) {
                       if (!success)
                           return;
                       List(*show.Panel());
@@ -73,7 +74,7 @@ void UIManager::HidePanel(const std::string& panelId, Action hideAction, bool hi
     if (!panel)
         return;
     auto& hide = Launch(std::make_unique<HidePanelCommand>(*this, *panel, hideInstant),
-                        [this, hideAction](PanelCommand& command, bool success) {
+                        [this, hideAction = std::move(hideAction)](PanelCommand& command, bool success) {
                             if (!success)
                                 return;
                             if (hideAction)
@@ -84,7 +85,8 @@ void UIManager::HidePanel(const std::string& panelId, Action hideAction, bool hi
     HideRequested.Raise({*panel, hide});
 }
 
-void UIManager::ChangePanel(const std::string& shownId, const std::string& newId, UIPanelData data, ShowOptions options)
+void UIManager::ChangePanel(const std::string& shownId, const std::string& newId, UIPanelData data,
+                            const ShowOptions& options)
 {
     auto* shown = TryGetPanel(shownId);
     if (!shown)
@@ -105,10 +107,11 @@ void UIManager::ChangePanel(const std::string& shownId, const std::string& newId
 
 void UIManager::LoadPanel(const std::string& panelId, std::function<void(bool)> onLoadAction)
 {
-    Launch(std::make_unique<LoadPanelCommand>(*this, panelId), [onLoadAction](PanelCommand&, bool success) {
-        if (onLoadAction)
-            onLoadAction(success);
-    });
+    Launch(std::make_unique<LoadPanelCommand>(*this, panelId),
+           [onLoadAction = std::move(onLoadAction)](PanelCommand&, bool success) {
+               if (onLoadAction)
+                   onLoadAction(success);
+           });
 }
 
 void UIManager::UnloadPanel(const std::string& panelId)

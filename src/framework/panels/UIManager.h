@@ -24,7 +24,7 @@ public:
     /// `hideAction` runs once the panel is gone; not when it was absent, already hiding or still showing.
     void HidePanel(const std::string& panelId, platform::Action hideAction = {}, bool hideInstant = false);
     void ChangePanel(const std::string& shownId, const std::string& newId, UIPanelData data = {},
-                     ShowOptions options = {});
+                     const ShowOptions& options = {});
     /// Compiles the panel's view ahead of its first showing.
     void LoadPanel(const std::string& panelId, std::function<void(bool)> onLoadAction = {});
     /// Removes a shown panel without animation. Throws when it is not shown.
@@ -55,9 +55,9 @@ public:
     }
 
     template <class Shown, class New>
-    void ChangePanel(UIPanelData data = {}, ShowOptions options = {})
+    void ChangePanel(UIPanelData data = {}, const ShowOptions& options = {})
     {
-        ChangePanel(Id<Shown>(), Id<New>(), std::move(data), std::move(options));
+        ChangePanel(Id<Shown>(), Id<New>(), std::move(data), options);
     }
 
     template <class T>
@@ -109,7 +109,7 @@ private:
     }
 
     template <class Command>
-    Command& Launch(std::unique_ptr<Command> command, std::function<void(PanelCommand&, bool)> completed = {});
+    Command& Launch(std::unique_ptr<Command> command, const std::function<void(PanelCommand&, bool)>& completed = {});
     ShowPanelCommand* RunningShow(const std::string& panelId) const;
 
     bool LoadView(const std::string& panelId);
