@@ -84,7 +84,7 @@ TEST_F(OnTheBoard, ACheckLocksItsRowAndColumnInItsBlockUntilItGoes)
     TapCell(Game, At(2, 3));
     TapCell(Game, At(0, 1));
     EXPECT_EQ(At(2, 3).Icon(), Mark::GreyCross);
-    EXPECT_EQ(Stored()->State[0][17], 0);
+    EXPECT_EQ(Stored().value().State[0][17], 0);
     EXPECT_EQ(At(0, 1).Icon(), Mark::Cross);
     EXPECT_EQ(At(5, 1).Icon(), Mark::None);
 
@@ -103,7 +103,7 @@ TEST_F(OnTheBoard, AWrongGuessCostsOneLifeAndGivesWayToTheTruth)
     TapCell(Game, FalseCell());
     Game.Step(0.7);
     EXPECT_EQ(FalseCell().Icon(), Mark::Cross);
-    EXPECT_EQ(Stored()->Lives, 2);
+    EXPECT_EQ(Stored().value().Lives, 2);
 }
 
 TEST_F(OnTheBoard, NoPanOrPinchMarksACell)

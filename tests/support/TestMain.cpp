@@ -20,7 +20,7 @@ void FailOnWarning(QtMsgType type, const QMessageLogContext&, const QString& mes
 }
 
 /// Qt's software renderer does not free its cache of textures when the window closes.
-extern "C" const char* __lsan_default_suppressions()
+extern "C" const char* __lsan_default_suppressions()  // NOLINT(bugprone-reserved-identifier): the sanitizer asks for it
 {
     return "leak:QSGTexture::QSGTexture\n";
 }

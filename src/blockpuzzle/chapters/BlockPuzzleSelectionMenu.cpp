@@ -78,6 +78,7 @@ bool BlockPuzzleSelectionMenu::UpdateStories()
 void BlockPuzzleSelectionMenu::UpdateStoriesStates()
 {
     std::vector<BlockPuzzleStorie> cards;
+    cards.reserve(_progress.ShownStoryCount());
     for (int index = 0; index < _progress.ShownStoryCount(); ++index)
         cards.push_back(DescribeStory(index));
     _swipeMenu->Init(_progress.ShownStoryCount());

@@ -86,7 +86,7 @@ void ResultScreen::Present(const AttemptResult& result, bool isBest)
     _isBest = isBest;
     _score = QString::number(result.EarnedScore);
     _bestScore = QString::number(_userData.BestScore());
-    _keysGained = ToCount(result.EarnedKeys);
+    _keysGained = ToCount(static_cast<double>(result.EarnedKeys));
     _preview = ToDataUrl(_board.TakeLevelSnapshot());
     _offersNewChapter = CanOpenNewChapter();
     _offeringExtra = false;
@@ -100,8 +100,8 @@ void ResultScreen::Present(const AttemptResult& result, bool isBest)
 bool ResultScreen::CanOpenNewChapter() const
 {
     const auto& chapters = _commonSaveData.GetBlockPuzzleSaveData();
-    return chapters.CanOpenNewChapter(ToCount(_userData.Keys())) || chapters.CanShowTutorialSecondChapter() ||
-           chapters.CanShowTutorialThirdChapter();
+    return chapters.CanOpenNewChapter(ToCount(static_cast<double>(_userData.Keys()))) ||
+           chapters.CanShowTutorialSecondChapter() || chapters.CanShowTutorialThirdChapter();
 }
 
 void ResultScreen::OfferExtraReward()
