@@ -11,8 +11,8 @@ ScoreCalculationResult ScoreCalculator::Calculate(const ShapePlacementResult& pl
     const int lines = clear.LinesAssembled();
     const int combo = lines >= 2 ? lines : 0;
     _streak = lines > 0 ? _streak + 1 : 0;
-    const auto score =
-        placement.OccupiedCoords.size() + lines * BoardState::Size + _config.ComboScoreMultiplier * combo;
+    const auto score = placement.OccupiedCoords.size() + static_cast<std::size_t>(lines) * BoardState::Size +
+                       _config.ComboScoreMultiplier * combo;
     return {score, _streak, combo};
 }
 

@@ -16,7 +16,7 @@ void Send(services::IAnalytics& analytics, const std::string& eventName, EventPa
 {
     if (!placement.empty())
         parameters["placement"] = placement;
-    analytics.CustomEvent(eventName, std::move(parameters), services::AnalyticsType::Amplitude, true);
+    analytics.CustomEvent(eventName, parameters, services::AnalyticsType::Amplitude, true);
 }
 
 }

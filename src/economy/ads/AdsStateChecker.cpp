@@ -38,8 +38,8 @@ contracts::RewardedCallbacks AdsStateChecker::BeginShowing(contracts::RewardedCa
             RewardVideoCallback();
         };
     };
-    return {extend(callbacks.OnClosed), extend(callbacks.OnFinishedSuccess), extend(callbacks.OnCanceled),
-            extend(callbacks.OnError)};
+    return {extend(std::move(callbacks.OnClosed)), extend(std::move(callbacks.OnFinishedSuccess)),
+            extend(std::move(callbacks.OnCanceled)), extend(std::move(callbacks.OnError))};
 }
 
 void AdsStateChecker::RewardVideoCallback()
