@@ -42,7 +42,7 @@ std::int64_t OffsetOfLocal(std::int64_t localTicks)
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind)
 {
     namespace chrono = std::chrono;
-    const auto months = std::clamp<std::int64_t>(std::int64_t{year} * 12 + month - 1, 12, 10'000 * 12);
+    const auto months = std::clamp<std::int64_t>(std::int64_t{year} * 12 + month - 1, 12, std::int64_t{10'000} * 12);
     const chrono::sys_days first = chrono::year(static_cast<int>(months / 12)) / static_cast<int>(months % 12 + 1) / 1;
     *this = FromTicks(UnixEpochTicks + first.time_since_epoch().count() * TimeSpan::TicksPerDay, kind)
                 .AddSeconds((((day - 1.0) * 24 + hour) * 60 + minute) * 60 + second);
@@ -122,7 +122,8 @@ DateTime DateTime::AddSeconds(double seconds) const
 {
     // Whole milliseconds, which a double holds exactly over the whole range.
     constexpr auto TicksPerMillisecond = TimeSpan::TicksPerSecond / 1000;
-    constexpr auto Longest = static_cast<double>(MaxTicks / TicksPerMillisecond + 1);
+    constexpr auto LongestMilliseconds = MaxTicks / TicksPerMillisecond + 1;
+    constexpr auto Longest = static_cast<double>(LongestMilliseconds);
     const double milliseconds = std::isnan(seconds) ? 0 : std::clamp(seconds * 1000, -Longest, Longest);
     return FromTicks(_ticks + std::llround(milliseconds) * TicksPerMillisecond, _kind);
 }

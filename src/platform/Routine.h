@@ -44,7 +44,6 @@ struct TaskPromiseBase {
 template <class T>
 struct TaskResult {
     void return_value(T value) { Value = std::move(value); }
-    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a routine that ends without an error has returned its value.
     T Take() { return std::move(*Value); }
 
     std::optional<T> Value;

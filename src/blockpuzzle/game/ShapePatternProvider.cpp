@@ -2,6 +2,8 @@
 
 #include "platform/Random.h"
 
+#include <algorithm>
+
 namespace blockpuzzle {
 
 void ShapePatternProvider::Initialize()

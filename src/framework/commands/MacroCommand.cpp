@@ -20,7 +20,7 @@ void MacroCommand::Add(std::unique_ptr<ICommand> command)
     _children.push_back({std::move(command), {}});
 }
 
-void MacroCommand::ExecuteChild(std::size_t index, const char* kind, platform::Action next)
+void MacroCommand::ExecuteChild(std::size_t index, const char* kind, const platform::Action& next)
 {
     auto& child = _children[index];
     child.Completion = child.Command->Completed.Subscribe([=, this](ICommand& command, bool success) {

@@ -16,7 +16,7 @@ public:
 protected:
     std::size_t ChildCount() const { return _children.size(); }
     /// Executes a child. Its failure fails this command; its success calls `next`.
-    void ExecuteChild(std::size_t index, const char* kind, platform::Action next);
+    void ExecuteChild(std::size_t index, const char* kind, const platform::Action& next);
 
 private:
     struct Child {

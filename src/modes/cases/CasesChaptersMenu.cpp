@@ -52,6 +52,7 @@ void CasesChaptersMenu::Init(int seasonId)
     std::ranges::stable_sort(nodes, {},
                              [](const Node& node) { return std::pair(node.Level, node.Data->chapter_side); });
     std::vector<CasesChapterView> folders;
+    folders.reserve(nodes.size());
     for (const auto& node : nodes)
         folders.push_back(ViewOf(node));
     _chapters.Assign(std::move(folders));

@@ -68,8 +68,7 @@ Task<std::optional<float>> ValueRequest::SendRequest()
 
 std::string ValueRequest::Address() const
 {
-    const auto& conversion = _appsFlyer.ConversionDataDictionary();
-    const std::string mediaSource = conversion ? conversion->value_or("media_source", "") : "";
+    const auto mediaSource = _appsFlyer.ConversionDataDictionary()->value_or("media_source", "");
     return fmt::format("{}?bundleId={}&os=android&country={}&mediaSource={}", _config.Url, Escaped(_config.BundleId),
                        Escaped(_geoData.Country), Escaped(mediaSource));
 }
