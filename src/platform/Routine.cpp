@@ -115,6 +115,7 @@ Routine WhenAll(std::vector<Routine> routines)
     Group group;
     group.Remaining = routines.size();
     std::vector<Connection> running;
+    running.reserve(routines.size());
     for (auto& routine : routines)
         running.push_back(RunInGroup(std::move(routine), group).Start());
     if (group.Remaining > 0)

@@ -46,6 +46,7 @@ PrefsValue<T, Stored>::PrefsValue(platform::PreferenceStore& store, std::string 
     if (!_store.HasKey(_key)) {
         if constexpr (std::same_as<T, DateTime>)
             Write();
+        // NOLINTNEXTLINE(bugprone-branch-clone): each instantiation keeps one branch, which is never a copy.
     } else if constexpr (std::same_as<T, bool>) {
         _value = _store.GetInt(_key, _value) == 1;
     } else if constexpr (std::same_as<Stored, int>) {

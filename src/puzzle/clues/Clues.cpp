@@ -34,6 +34,7 @@ void Clues::Build()
     AddLines();
 
     std::vector<ClueEntry*> lines;
+    lines.reserve(_clueEntries.size());
     for (const auto& entry : _clueEntries)
         lines.push_back(entry.get());
     _scope.Own(_params.SetCurrentClues(std::move(lines)));
