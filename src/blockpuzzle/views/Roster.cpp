@@ -58,7 +58,7 @@ void Roster::Refresh()
 void Roster::ApplyState(const RosterState& state)
 {
     Clear();
-    for (int slot = 0; slot < std::min<int>(ShapeCount, state.Shapes.size()); ++slot) {
+    for (int slot = 0; slot < std::min(ShapeCount, static_cast<int>(state.Shapes.size())); ++slot) {
         if (const auto& cells = state.Shapes[slot])
             At(slot).AssignPattern({*cells});
     }

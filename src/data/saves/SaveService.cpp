@@ -119,7 +119,7 @@ private:
         QFile file(_file);
         if (!file.exists())
             return {};
-        const auto text = file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+        auto text = file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
         Log::Info("Load save from {} data is null or empty {}", _file.string(), TextOf(text.empty()));
         return text;
     }

@@ -26,7 +26,7 @@ QSize RasterSize(QSize natural, QSize requested)
 bool IsOpaque(const QImage& image)
 {
     const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
-    return std::all_of(pixels, pixels + image.width() * image.height(),
+    return std::all_of(pixels, pixels + static_cast<qsizetype>(image.width()) * image.height(),
                        [](QRgb pixel) { return qAlpha(pixel) == 255; });
 }
 

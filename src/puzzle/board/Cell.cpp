@@ -65,6 +65,7 @@ void Cell::SetStateSilently(CellPossibleState)
     throw std::logic_error("SetStateSilently is not implemented under these rules");
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the override keeps the callback.
 void Cell::RevealByClearMistakes(double, std::function<void(Cell&)>)
 {
     throw std::logic_error("RevealByClearMistakes is not implemented under these rules");

@@ -53,6 +53,7 @@ std::vector<Cell*> CellBlock::GetCorrectCells() const
 std::vector<int> CellBlock::GetProgress() const
 {
     std::vector<int> states;
+    states.reserve(_cells.size());
     for (const auto* cell : _cells)
         states.push_back(static_cast<int>(cell->State()));
     return states;
