@@ -53,7 +53,9 @@ double CpuSeconds()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+    };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
@@ -64,7 +66,7 @@ double CoreShareOver(int milliseconds)
     QElapsedTimer wall;
     wall.start();
     QTest::qWait(milliseconds);
-    return (CpuSeconds() - before) / (wall.nsecsElapsed() / 1e9);
+    return (CpuSeconds() - before) / (static_cast<double>(wall.nsecsElapsed()) / 1e9);
 }
 
 void Report(const std::string& name, double value)

@@ -100,6 +100,7 @@ std::vector<Level> Workshop::MakeSection(const Planner& planner, std::span<const
     for (const Slot& slot : slots)
         pending.push_back(std::async(std::launch::async, [&] { return planner.Make(slot); }));
     std::vector<Level> levels;
+    levels.reserve(pending.size());
     for (auto& level : pending)
         levels.push_back(level.get());
     _log << Summary(slots.front().section, levels) << std::flush;
