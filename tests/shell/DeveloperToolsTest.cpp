@@ -29,7 +29,7 @@ protected:
     /// Returns the level's id.
     std::string Choose(Difficulty difficulty, int index)
     {
-        const auto id = game.Get<data::ILevelMapWrapper>().GetLevelAt(difficulty, index).Id;
+        auto id = game.Get<data::ILevelMapWrapper>().GetLevelAt(difficulty, index).Id;
         CheatsPage page(game.Services());
         const auto texts = page.ListLevels();
         page.ChooseLevel(static_cast<int>(texts.indexOf(texts.filter(QString::fromStdString(id)).first())));

@@ -2,6 +2,7 @@
 #include "modes/widgets/SwipeMenu.h"
 #include "support/VirtualTime.h"
 
+#include <QVariant>
 #include <gtest/gtest.h>
 
 namespace modes {
