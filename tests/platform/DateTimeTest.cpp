@@ -1,5 +1,6 @@
 #include "platform/DateTime.h"
 
+#include <QByteArray>
 #include <QScopeGuard>
 #include <gtest/gtest.h>
 

@@ -227,6 +227,7 @@ Narrator::Frames Narrator::Different(std::vector<Entity> entities)
     // A name after a description would read as that description's owner.
     std::ranges::stable_partition(entities, IsName);
     std::vector<std::string> subjects;
+    subjects.reserve(entities.size());
     for (const Entity entity : entities)
         subjects.push_back(Who(entity).text);
     const bool three = subjects.size() == 3;
