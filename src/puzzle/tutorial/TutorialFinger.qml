@@ -17,7 +17,8 @@ Item {
     anchors.centerIn: parent
     opacity: shown ? 1 : 0
     visible: opacity > 0
-    onShownChanged: Qt.callLater(face)
+    // The linter takes Qt.callLater for a property.
+    onShownChanged: Qt.callLater(face) // qmllint disable type
 
     Behavior on opacity { NumberAnimation { duration: root.shown ? 500 : 250 } }
 
