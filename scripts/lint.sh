@@ -6,7 +6,6 @@
 set -euo pipefail
 cd "$(dirname "$(realpath "$0")")/.."
 source scripts/setup.sh
-install_packages
 
 jobs=4 qml=1 tidy=1 preset=dev files=()
 for arg; do
@@ -20,6 +19,8 @@ for arg; do
 done
 
 status=0
+# clang-tidy parses our code only from version 16 on.
+if ((tidy)); then install_packages clang-16 clang-tidy-16; else install_packages; fi
 if ((tidy)); then
     [[ -f build/lint/compile_commands.json ]] ||
         cmake -S . -B build/lint -G Ninja --log-level=WARNING -DCMAKE_CXX_COMPILER=clang++-16 \
