@@ -43,6 +43,38 @@ struct LateGame : GameDriver {
         Time.Frame();
         Draw();
     }
+
+    /// After a change the window asks the platform for a frame of its own, which would otherwise be drawn in the next
+    /// sample beside that sample's frame. It is drawn here, untimed.
+    void DrawRequested() { QTest::qWait(20); }
+};
+
+/// Counts the frames that the timed work draws, which should be one a sample.
+class FrameCount {
+public:
+    explicit FrameCount(QQuickWindow& window)
+    {
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &_context, [this] { _frames += _counting ? 1 : 0; });
+    }
+
+    platform::Action Counted(platform::Action work)
+    {
+        return [this, work = std::move(work)] {
+            _counting = true;
+            work();
+            _counting = false;
+        };
+    }
+
+    void Report(benchmark::State& state) const
+    {
+        state.counters["frames_a_sample"] = static_cast<double>(_frames) / static_cast<double>(state.iterations());
+    }
+
+private:
+    QObject _context;
+    int _frames = 0;
+    bool _counting = false;
 };
 
 /// Times `work` once an iteration, after `prepare`, and reports the spread in milliseconds.
@@ -74,13 +106,17 @@ void TapAndItsFrame(benchmark::State& state)
 {
     LateGame game;
     auto& cell = CellAt(game, {2, 2});
-    Sample(state, [&] {
+    FrameCount frames(game.Window());
+    const auto tap = [&] {
         cell.Tap();
         game.DrawNextFrame();
-    });
+    };
+    Sample(state, frames.Counted(tap), [&] { game.DrawRequested(); });
+    frames.Report(state);
 }
 
-/// From the request to the first frame of the whole game screen, with warm pools.
+/// From the request to the first frame of the whole game screen, with warm pools. It draws two: the screen first shows
+/// before its board is laid out.
 void OpenLevel(benchmark::State& state)
 {
     LateGame game;
@@ -90,6 +126,7 @@ void OpenLevel(benchmark::State& state)
         mediator.CloseGameplayScreen();
         game.Step(1);
         puzzle::GameState::level_override = 29;
+        game.DrawRequested();
     };
     const auto open = [&] {
         mediator.StartLevel("main");
@@ -97,7 +134,9 @@ void OpenLevel(benchmark::State& state)
             game.Time.Frame();
         game.DrawNextFrame();
     };
-    Sample(state, open, leave);
+    FrameCount frames(game.Window());
+    Sample(state, frames.Counted(open), leave);
+    frames.Report(state);
 }
 
 void ZoomFrame(benchmark::State& state)
@@ -105,17 +144,22 @@ void ZoomFrame(benchmark::State& state)
     LateGame game;
     const auto middle = game.CentreOf(game.WaitFor("board"));
     int frame = 0;
-    Sample(state, [&] {
+    FrameCount frames(game.Window());
+    const auto zoom = [&] {
         game.TurnWheel(middle, frame++ / 4 % 2 == 0 ? 1 : -1);
         game.Draw();
-    });
+    };
+    Sample(state, frames.Counted(zoom), [&] { game.DrawRequested(); });
+    frames.Report(state);
 }
 
 void WinWaveFrame(benchmark::State& state)
 {
     LateGame game;
     game.Get<puzzle::GameState>().Win();
-    Sample(state, [&] { game.DrawNextFrame(); });
+    FrameCount frames(game.Window());
+    Sample(state, frames.Counted([&] { game.DrawNextFrame(); }), [&] { game.DrawRequested(); });
+    frames.Report(state);
 }
 
 void AtRest(benchmark::State& state)
