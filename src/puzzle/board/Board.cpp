@@ -170,6 +170,9 @@ void Board::NameTitles(Strip& strip, int block, int category)
 
 void Board::SetBounds(QSizeF bounds)
 {
+    // Before the screen is laid out its room has no area, and a board fitted to it would have cells of one unit.
+    if (bounds.isEmpty())
+        return;
     _bounds = bounds;
     _layout.Fit(bounds, _isTutorial ? TutorialMaxCellSize : MaxCellSize);
     Q_EMIT changed();

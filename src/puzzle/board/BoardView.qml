@@ -20,7 +20,15 @@ Item {
     Component.onCompleted: board.Attach(sheet, cells, rowTitles, columnTitles)
 
     Binding { target: root.board; property: "bounds"; value: Qt.size(root.width, root.height); restoreMode: Binding.RestoreNone }
-    Binding { target: BoardStyle; property: "cellSize"; value: root.cellSize; restoreMode: Binding.RestoreNone }
+    // Until the board is fitted to its room, the titles keep the last cell size rather than being laid out for one
+    // that lasts a moment.
+    Binding {
+        target: BoardStyle
+        property: "cellSize"
+        value: root.cellSize
+        when: root.board.bounds.width > 0
+        restoreMode: Binding.RestoreNone
+    }
     Binding { target: root.board; property: "held"; value: touch.pressed; restoreMode: Binding.RestoreNone }
 
     /// A window on the sheet. What it holds is placed in the sheet's coordinates.
