@@ -176,6 +176,29 @@ TEST_F(OnTheBoard, LeavingInMidWaveGivesBackInputAndCleanCells)
         ASSERT_TRUE(cell->Icon() == Mark::None && cell->GlowAlpha() == 0 && cell->ClickEnabled());
 }
 
+TEST_F(OnTheBoard, AMarkPunchesAndASweptMistakeSparksForAMomentOnly)
+{
+    Open();
+    auto& cell = FalseCell();
+    auto& view = CellView(Game, cell);
+    auto* icon = view.childItems().front();
+    TapCell(Game, cell);
+    EXPECT_GT(icon->scale(), 1);
+    TapCell(Game, cell);
+    Game.Step(0.1);
+    EXPECT_GT(icon->scale(), 1);
+    Game.Step(0.2);
+    EXPECT_EQ(icon->scale(), 1);
+
+    CheckCell(Game, cell);
+    Level().OnClearMistakesHintApplied(false);
+    Game.WaitUntil([&] { return view.childItems().size() == 2; }, "sparks");
+    EXPECT_EQ(view.z(), 1);
+    Game.Step(0.7);
+    EXPECT_EQ(view.childItems().size(), 1u);
+    EXPECT_EQ(view.z(), 0);
+}
+
 TEST_F(OnTheBoard, AWinIsKeptAtOnceAndReportsTheLevelsRealCounts)
 {
     Open();

@@ -89,12 +89,17 @@ void WaitForLevel(GameDriver& game)
     game.Step(0.5);
 }
 
-void TapCell(GameDriver& game, const Cell& cell)
+QQuickItem& CellView(GameDriver& game, const Cell& cell)
 {
-    const auto* view = ViewOf(game.WaitFor("board"), cell);
+    auto* view = ViewOf(game.WaitFor("board"), cell);
     if (!view)
         throw std::runtime_error("The cell is not on the board");
-    game.TapAt(game.CentreOf(*view));
+    return *view;
+}
+
+void TapCell(GameDriver& game, const Cell& cell)
+{
+    game.TapAt(game.CentreOf(CellView(game, cell)));
 }
 
 void CheckCell(GameDriver& game, const Cell& cell)

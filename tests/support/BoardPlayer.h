@@ -14,6 +14,8 @@ puzzle::Cell& TrueCell(GameDriver& game, int index);
 puzzle::Cell& WrongCell(GameDriver& game, int index);
 /// The cell at a column and row of the whole board in play.
 puzzle::Cell& CellAt(GameDriver& game, QPoint globalCoords);
+/// The view that draws the cell.
+QQuickItem& CellView(GameDriver& game, const puzzle::Cell& cell);
 /// The cells of the level's solution that decide the result, block by block.
 std::vector<puzzle::Cell*> DecidingCells(GameDriver& game);
 
