@@ -50,6 +50,8 @@ Item {
             size: 40
             color: Theme.paperLight
             scale: root.entry.checked ? 1 : 0
+            // At no size it draws nothing, yet would still hold a drawing state of its own in every frame.
+            visible: scale > 0
 
             Behavior on scale { NumberAnimation { duration: Theme.duration; easing.type: Easing.OutBack } }
         }
