@@ -23,15 +23,9 @@ Item {
     }
 
     opacity: enabled ? 1 : Theme.disabledOpacity
-    // A transform leaves `scale` free for the screen's own animations.
-    transform: Scale {
-        origin.x: root.width / 2
-        origin.y: root.height / 2
-        xScale: root.pressed ? root.pressedScale : 1
-        yScale: xScale
-
-        Behavior on xScale { NumberAnimation { duration: Theme.durationFast } }
-    }
+    // A transform leaves `scale` free for the screen's own animations. It is there only while it gives: even at
+    // full size it would keep what the control draws from being drawn together with the rest of the screen.
+    transform: give.xScale !== 1 ? [give] : []
 
     Accessible.role: Accessible.Button
     Accessible.name: text
@@ -40,6 +34,17 @@ Item {
     Component.onCompleted: {
         if (sound === "")
             console.warn((objectName || text) + " has no sound");
+    }
+
+    Scale {
+        id: give
+
+        origin.x: root.width / 2
+        origin.y: root.height / 2
+        xScale: root.pressed ? root.pressedScale : 1
+        yScale: xScale
+
+        Behavior on xScale { NumberAnimation { duration: Theme.durationFast } }
     }
 
     MouseArea {
