@@ -79,7 +79,10 @@ TEST_F(LevelControls, ClearingMistakesReportsWhatItFound)
     EXPECT_EQ(Marks(), 1);
 
     Game.Tap("hints/clear_mistakes");
-    Game.WaitFor("hints/review/none");
+    auto* faded = &Game.WaitFor("hints/review/none");
+    while (faded->parentItem() && faded->opacity() == 1)
+        faded = faded->parentItem();
+    EXPECT_LT(faded->opacity(), 1) << "the review fades in each time";
     EXPECT_EQ(Hints().HintsClearMistakes(), 0);
 }
 

@@ -9,9 +9,11 @@ Scrim {
     required property ClearMistakesReviewDialog review
     readonly property bool found: review.mistakes > 0
 
-    opacity: review.shown ? 1 : 0
+    // From nothing, since it may be made at the moment that it is shown.
+    opacity: 0
     visible: opacity > 0
     onClicked: review.Hide()
+    Component.onCompleted: opacity = Qt.binding(() => review.shown ? 1 : 0)
 
     Behavior on opacity { NumberAnimation { duration: 500; easing.type: Easing.OutQuad } }
 

@@ -125,7 +125,19 @@ ScreenView {
         }
     }
 
-    ClearMistakesReviewDialogView { review: root.panel.review }
+    // Made when it is asked for, and let go once it has faded out.
+    Loader {
+        id: reviewDialog
+
+        property bool faded: true
+
+        anchors.fill: parent
+        active: root.panel.review.shown || !faded
+        sourceComponent: ClearMistakesReviewDialogView {
+            review: root.panel.review
+            onVisibleChanged: reviewDialog.faded = !visible
+        }
+    }
 
     MistakeFrame {
         id: frame
