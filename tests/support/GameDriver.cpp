@@ -205,12 +205,16 @@ QPointF GameDriver::CentreOf(const QQuickItem& item)
     return item.mapToItem(&Get<framework::Stage>().Canvas(), {item.width() / 2, item.height() / 2});
 }
 
+void GameDriver::Settle()
+{
+    QEvent draw(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&Window(), &draw);
+}
+
 void GameDriver::Tap(const QString& name)
 {
     WaitFor(name);
-    // Layouts settle when a frame is drawn.
-    QEvent draw(QEvent::UpdateRequest);
-    QCoreApplication::sendEvent(&Window(), &draw);
+    Settle();
     const auto& item = WaitFor(name);
     ScrollIntoView(item);
     TapAt(CentreOf(item));
