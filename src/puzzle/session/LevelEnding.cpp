@@ -1,9 +1,12 @@
 #include "puzzle/session/LevelEnding.h"
 
 #include "data/config/Preferences.h"
+#include "framework/stage/Stage.h"
 #include "puzzle/session/GameState.h"
 #include "puzzle/session/LevelSkipService.h"
 #include "puzzle/session/SessionServices.h"
+
+#include <QQuickWindow>
 
 namespace puzzle {
 
@@ -98,7 +101,14 @@ void LevelEnding::ShowFade(FadeData fade)
 
 void LevelEnding::ShowGoldFade(Action then)
 {
-    ShowFade({.ShowCompleteTitle = true, .OnFadeAction = std::move(then), .FadeColor = WinFadeColor});
+    // The renderer keeps the buffers of every batch it has drawn, each as large as the largest it has held, so from
+    // board to board they would only grow. Under the fade the board has left the scene, and making the buffers of
+    // what comes next does not show.
+    auto released = [this, then = std::move(then)] {
+        _services.Stage->Window().releaseResources();
+        then();
+    };
+    ShowFade({.ShowCompleteTitle = true, .OnFadeAction = std::move(released), .FadeColor = WinFadeColor});
 }
 
 /// The report reads the level's counters, so they last until now.

@@ -16,6 +16,10 @@ class Preferences;
 class TutorialMap;
 }
 
+namespace framework {
+class Stage;
+}
+
 namespace platform {
 class InputSwitch;
 }
@@ -51,6 +55,7 @@ public:
     platform::Lazy<data::ILevelsSaveData> Levels{_container};
     platform::Lazy<data::IProgressSaveData> Progress{_container};
     platform::Lazy<platform::InputSwitch> Input{_container};
+    platform::Lazy<framework::Stage> Stage{_container};
     platform::Lazy<GameState> Game{_container};
     platform::Lazy<LevelSkipService> Skip{_container};
 };
