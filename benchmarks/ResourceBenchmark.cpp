@@ -118,6 +118,19 @@ void AtRest()
     Report("resident", ResidentMegabytes());
 }
 
+/// Measures on the largest board, so that what a level's own board holds is the same each time.
+void MeasureOnLargestBoard(support::GameDriver& game, const std::string& suffix)
+{
+    auto& common = game.Get<data::ICommonSaveData>();
+    const auto difficulty = common.SelectedDifficulty();
+    support::OpenLevelById(game, LargestLevel);
+    game.Step(2);
+    Report("resident" + suffix, ResidentMegabytes());
+    Report("heap" + suffix, HeapMegabytes());
+    common.SetSelectedDifficulty(difficulty);
+    game.Get<contracts::IMainMediator>().RelaunchLevel(puzzle::GameState::PlacementStartGameMainMenu);
+}
+
 /// Wins one level after another as a player does, through the win screen, on virtual time.
 void ManyLevels(int count)
 {
@@ -135,15 +148,13 @@ void ManyLevels(int count)
         game.WaitUntil([&] { return game.Shows("win/next_level") || game.Shows("level_up/no_thanks"); }, "a way on");
         game.Step(1.2);
         game.Tap(game.Shows("level_up/no_thanks") ? "level_up/no_thanks" : "win/next_level");
-        // The driver's record of the log would grow with every level, and the game keeps none.
+        // The driver's records of the log and of the sounds would grow with every level, and the game keeps neither.
         game.Log.Messages.clear();
-        if (played == 10) {
-            Report("resident_after_10", ResidentMegabytes());
-            Report("heap_after_10", HeapMegabytes());
-        }
+        game.Audio.Heard.clear();
+        if (played == 10)
+            MeasureOnLargestBoard(game, "_after_10");
     }
-    Report("resident", ResidentMegabytes());
-    Report("heap", HeapMegabytes());
+    MeasureOnLargestBoard(game, "");
 }
 
 void RunProbe(const QString& probe)
