@@ -69,9 +69,8 @@ void DragAndClearFrames(benchmark::State& state)
         const int before = drawn;
         run.game.Time.Frame();
         if (drawn == before) {
-            QEvent draw(QEvent::UpdateRequest);
             window.update();
-            QCoreApplication::sendEvent(&window, &draw);
+            run.game.DrawFrame();
         }
         milliseconds.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     };

@@ -27,21 +27,15 @@ struct LateGame : GameDriver {
         OpenLevelById(*this, LargestLevel);
         QTest::qWait(200);
         Step(2);
-        Draw();
+        DrawFrame();
     }
 
     QQuickWindow& Window() { return Get<framework::Stage>().Window(); }
 
-    void Draw()
-    {
-        QEvent draw(QEvent::UpdateRequest);
-        QCoreApplication::sendEvent(&Window(), &draw);
-    }
-
     void DrawNextFrame()
     {
         Time.Frame();
-        Draw();
+        DrawFrame();
     }
 
     /// After a change the window asks the platform for a frame of its own, which would otherwise be drawn in the next
@@ -49,7 +43,7 @@ struct LateGame : GameDriver {
     void DrawRequested() { QTest::qWait(20); }
 };
 
-/// Counts the frames that the timed work draws, which should be one a sample.
+/// Counts the frames that the timed work draws: one a sample while something moves, none at rest.
 class FrameCount {
 public:
     explicit FrameCount(QQuickWindow& window)
@@ -147,7 +141,7 @@ void ZoomFrame(benchmark::State& state)
     FrameCount frames(game.Window());
     const auto zoom = [&] {
         game.TurnWheel(middle, frame++ / 4 % 2 == 0 ? 1 : -1);
-        game.Draw();
+        game.DrawFrame();
     };
     Sample(state, frames.Counted(zoom), [&] { game.DrawRequested(); });
     frames.Report(state);
@@ -164,15 +158,15 @@ void WinWaveFrame(benchmark::State& state)
 
 void AtRest(benchmark::State& state)
 {
-    int frames = 0;
     LateGame game;
     QTest::qWait(200);
-    QObject::connect(&game.Window(), &QQuickWindow::frameSwapped, [&frames] { ++frames; });
-    Sample(state, [&] {
+    FrameCount frames(game.Window());
+    const auto rest = [&] {
         game.Step(0.5);
         QTest::qWait(100);
-    });
-    state.counters["frames"] = frames;
+    };
+    Sample(state, frames.Counted(rest));
+    frames.Report(state);
 }
 
 void Timed(benchmark::internal::Benchmark* run)

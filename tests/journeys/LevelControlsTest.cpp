@@ -199,7 +199,7 @@ TEST_F(LevelControls, AnExtraClueFollowsTheLanguage)
     Game.Get<platform::Localization>().SetLanguage("Russian");
     Game.Step(0.1);
     Game.WaitFor("levels/no0001_EXTRA_CLUE_1");
-    Game.Settle();
+    Game.DrawFrame();
     EXPECT_LT(Game.CentreOf(Game.WaitFor("levels/no0001_EXTRA_CLUE_1")).y(),
               Game.CentreOf(Game.WaitFor("levels/no0001_CLUE_1")).y());
 }

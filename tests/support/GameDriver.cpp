@@ -205,7 +205,7 @@ QPointF GameDriver::CentreOf(const QQuickItem& item)
     return item.mapToItem(&Get<framework::Stage>().Canvas(), {item.width() / 2, item.height() / 2});
 }
 
-void GameDriver::Settle()
+void GameDriver::DrawFrame()
 {
     QEvent draw(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(&Window(), &draw);
@@ -214,7 +214,7 @@ void GameDriver::Settle()
 void GameDriver::Tap(const QString& name)
 {
     WaitFor(name);
-    Settle();
+    DrawFrame();
     const auto& item = WaitFor(name);
     ScrollIntoView(item);
     TapAt(CentreOf(item));

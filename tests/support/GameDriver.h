@@ -79,8 +79,8 @@ public:
     std::vector<QQuickItem*> Controls();
     /// In canvas units, as all positions here are.
     QPointF CentreOf(const QQuickItem& item);
-    /// Draws a frame, which is when positioners and layouts place what changed.
-    void Settle();
+    /// Draws a frame now, which is also when positioners and layouts place what changed.
+    void DrawFrame();
 
     /// Waits for the thing, scrolls it into view and taps its centre.
     void Tap(const QString& name);
