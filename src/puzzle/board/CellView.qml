@@ -4,7 +4,7 @@ import Pondrel.Puzzle
 
 /// A cell's mark and flash. There are hundreds, so its paper, its rules and its taps are the board's, and its punch
 /// and its sparks exist only while they play.
-Rectangle {
+Item {
     id: root
 
     required property Cell cell
@@ -37,12 +37,8 @@ Rectangle {
                                                               height: Qt.binding(() => root.height) });
     }
 
+    // Above every flash, so that the drops fly over the neighbours.
     z: sparkMark !== Cell.None ? 1 : 0
-    // The flash is the cell's own colour, which draws nothing while clear. A translucent colour, unlike an opacity,
-    // lets a whole wave be drawn at once.
-    color: strength > 0 ? Qt.alpha(glowing ? BoardStyle.glows[cell.glow] : Theme.inkFaint,
-                                   strength * (glowing ? 0.85 : 0.5))
-                        : "transparent"
 
     Accessible.role: Accessible.Button
     Accessible.name: cell.name
@@ -58,11 +54,25 @@ Rectangle {
         id: icon
 
         anchors.fill: parent
-        // Under the flash, which is the cell's own colour.
-        z: -1
         visible: root.cell.icon !== Cell.None
         // Qt.size is a QSizeF, which the image rounds to whole pixels.
         sourceSize: BoardStyle.markPixels // qmllint disable type
         source: root.mark !== "empty" ? "image://art/board/" + root.mark : ""
+    }
+
+    // The flash lies over the mark and draws nothing while clear. The flashes are siblings above the marks, and their
+    // colour is translucent rather than their opacity, so that a whole wave is drawn at once; within each cell, mark
+    // and flash would take a draw apiece.
+    Rectangle {
+        parent: root.parent
+        x: root.x
+        y: root.y
+        z: root.z + 0.5
+        width: root.width
+        height: root.height
+        visible: root.visible
+        color: root.strength > 0 ? Qt.alpha(root.glowing ? BoardStyle.glows[root.cell.glow] : Theme.inkFaint,
+                                            root.strength * (root.glowing ? 0.85 : 0.5))
+                                 : "transparent"
     }
 }
