@@ -24,6 +24,53 @@ using Mark = Cell::Mark;
 
 constexpr auto LargestLevel = "in0030";
 
+/// A cell's flash is an item of its view's own that lies beside it, over every mark.
+QQuickItem* FlashOf(const QQuickItem& view)
+{
+    for (auto* item : view.parentItem()->childItems()) {
+        if (item->parent() == &view)
+            return item;
+    }
+    return nullptr;
+}
+
+/// The drops that fly out of a cell, while they do, wherever they are drawn.
+QQuickItem* SparksOf(const QQuickItem& view, QQuickItem* within = nullptr)
+{
+    within = within ? within : view.parentItem();
+    if (QString(within->metaObject()->className()).startsWith("CellSparks")) {
+        for (const QObject* owner = within; owner; owner = owner->parent()) {
+            if (owner == &view)
+                return within;
+        }
+    }
+    for (auto* child : within->childItems()) {
+        if (auto* sparks = SparksOf(view, child))
+            return sparks;
+    }
+    return nullptr;
+}
+
+/// The item and all within it, in the order in which they are painted.
+void PaintOrder(QQuickItem& item, std::vector<const QQuickItem*>& order)
+{
+    auto children = item.childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    const auto above = std::ranges::find_if(children, [](const QQuickItem* child) { return child->z() >= 0; });
+    std::for_each(children.begin(), above, [&](QQuickItem* child) { PaintOrder(*child, order); });
+    order.push_back(&item);
+    std::for_each(above, children.end(), [&](QQuickItem* child) { PaintOrder(*child, order); });
+}
+
+bool IsWithin(const QQuickItem* item, const QQuickItem* outer)
+{
+    for (; item; item = item->parentItem()) {
+        if (item == outer)
+            return true;
+    }
+    return false;
+}
+
 TEST(BoardLayoutTest, LaysOutTheStaircaseAndKeepsZoomAndPanWithinIt)
 {
     BoardLayout layout(4, 4);
@@ -192,11 +239,40 @@ TEST_F(OnTheBoard, AMarkPunchesAndASweptMistakeSparksForAMomentOnly)
 
     CheckCell(Game, cell);
     Level().OnClearMistakesHintApplied(false);
-    Game.WaitUntil([&] { return view.childItems().size() == 2; }, "sparks");
+    Game.WaitUntil([&] { return SparksOf(view) != nullptr; }, "sparks");
     EXPECT_EQ(view.z(), 1);
+    // The drops fly over every mark and flash of the board, their own cell's glow among them.
+    std::vector<const QQuickItem*> order;
+    PaintOrder(*view.parentItem(), order);
+    const auto* sparks = SparksOf(view);
+    EXPECT_GT(cell.GlowAlpha(), 0);
+    EXPECT_TRUE(std::all_of(std::ranges::find(order, sparks), order.end(),
+                            [&](const QQuickItem* item) { return IsWithin(item, sparks); }));
     Game.Step(0.7);
-    EXPECT_EQ(view.childItems().size(), 1u);
+    EXPECT_FALSE(SparksOf(view));
     EXPECT_EQ(view.z(), 0);
+}
+
+TEST_F(OnTheBoard, EachFlashLiesOnItsCellOnTheNextBoardFromThePool)
+{
+    Open();
+    Game.Get<IMainMediator>().GoToMainMenu();
+    WaitForMenu(Game);
+    OpenLevelById(Game, "ea0001");
+    Game.DrawFrame();
+
+    const auto& layer = *CellView(Game, At(0, 0)).parentItem();
+    int flashes = 0;
+    for (const auto* item : layer.childItems())
+        flashes += item->parent() && item->parent()->property("cell").isValid();
+    EXPECT_EQ(flashes, std::ssize(Level().Cells()));
+    for (const auto* cell : Level().Cells()) {
+        const auto& view = CellView(Game, *cell);
+        const auto* flash = FlashOf(view);
+        ASSERT_TRUE(flash);
+        EXPECT_EQ(QRectF(flash->position(), flash->size()), QRectF(view.position(), view.size()));
+        EXPECT_TRUE(flash->isVisible());
+    }
 }
 
 TEST_F(OnTheBoard, AWinIsKeptAtOnceAndReportsTheLevelsRealCounts)

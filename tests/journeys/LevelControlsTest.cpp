@@ -177,6 +177,29 @@ TEST_F(LevelControls, RulesTickCluesButLeaveThePlayersTicksAndTheLastClue)
     EXPECT_EQ(Game.Events("clue_complete").size(), 4);
 }
 
+TEST_F(LevelControls, AnUntickedClueSpringsPastNothingBeforeItsTickGoes)
+{
+    OpenLevel();
+    Game.Tap("levels/ea0001_CLUE_2");
+    Game.Step(0.5);
+    QQuickItem* tick = nullptr;
+    for (auto* item : Game.Find("levels/ea0001_CLUE_2")->parentItem()->findChildren<QQuickItem*>()) {
+        if (QString(item->metaObject()->className()).startsWith("Icon") && item->property("name") == "check")
+            tick = item;
+    }
+    ASSERT_TRUE(tick && tick->isVisible());
+
+    Game.Tap("levels/ea0001_CLUE_2");
+    bool sprang = false;
+    for (int frame = 0; frame < 30; ++frame) {
+        Game.Time.Frame();
+        sprang = sprang || (tick->scale() < 0 && tick->isVisible());
+    }
+    EXPECT_TRUE(sprang);
+    EXPECT_EQ(tick->scale(), 0);
+    EXPECT_FALSE(tick->isVisible());
+}
+
 TEST_F(LevelControls, WithTheRulesOffCluesArePlainAndNothingIsStored)
 {
     Game.SetRemote("level_validator", nlohmann::ordered_json::parse(R"({"IsActiveAndroid": false, "Clues": []})"));

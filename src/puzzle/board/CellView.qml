@@ -33,11 +33,11 @@ Item {
         if (sparks)
             sparks.color = color;
         else
-            sparks = BoardStyle.sparks.createObject(root, { color: color, width: Qt.binding(() => root.width),
-                                                              height: Qt.binding(() => root.height) });
+            sparks = BoardStyle.sparks.createObject(flash, { color: color, width: Qt.binding(() => flash.width),
+                                                               height: Qt.binding(() => flash.height) });
     }
 
-    // Above every flash, so that the drops fly over the neighbours.
+    // Above the neighbours and their flashes, so that the drops fly over them.
     z: sparkMark !== Cell.None ? 1 : 0
 
     Accessible.role: Accessible.Button
@@ -62,8 +62,10 @@ Item {
 
     // The flash lies over the mark and draws nothing while clear. The flashes are siblings above the marks, and their
     // colour is translucent rather than their opacity, so that a whole wave is drawn at once; within each cell, mark
-    // and flash would take a draw apiece.
+    // and flash would take a draw apiece. The drops are the flash's own, so that it does not cover them.
     Rectangle {
+        id: flash
+
         parent: root.parent
         x: root.x
         y: root.y

@@ -50,8 +50,9 @@ Item {
             size: 40
             color: Theme.paperLight
             scale: root.entry.checked ? 1 : 0
-            // At no size it draws nothing, yet would still hold a drawing state of its own in every frame.
-            visible: scale > 0
+            // At no size it draws nothing, yet would still hold a drawing state of its own in every frame. Only at
+            // nothing, though: shrinking, it springs past nothing and back, and that shows.
+            visible: scale !== 0
 
             Behavior on scale { NumberAnimation { duration: Theme.duration; easing.type: Easing.OutBack } }
         }
