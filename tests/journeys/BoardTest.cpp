@@ -62,15 +62,6 @@ void PaintOrder(QQuickItem& item, std::vector<const QQuickItem*>& order)
     std::for_each(above, children.end(), [&](QQuickItem* child) { PaintOrder(*child, order); });
 }
 
-bool IsWithin(const QQuickItem* item, const QQuickItem* outer)
-{
-    for (; item; item = item->parentItem()) {
-        if (item == outer)
-            return true;
-    }
-    return false;
-}
-
 TEST(BoardLayoutTest, LaysOutTheStaircaseAndKeepsZoomAndPanWithinIt)
 {
     BoardLayout layout(4, 4);
@@ -247,7 +238,7 @@ TEST_F(OnTheBoard, AMarkPunchesAndASweptMistakeSparksForAMomentOnly)
     const auto* sparks = SparksOf(view);
     EXPECT_GT(cell.GlowAlpha(), 0);
     EXPECT_TRUE(std::all_of(std::ranges::find(order, sparks), order.end(),
-                            [&](const QQuickItem* item) { return IsWithin(item, sparks); }));
+                            [&](const QQuickItem* item) { return item == sparks || sparks->isAncestorOf(item); }));
     Game.Step(0.7);
     EXPECT_FALSE(SparksOf(view));
     EXPECT_EQ(view.z(), 0);
