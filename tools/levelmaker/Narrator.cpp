@@ -343,24 +343,31 @@ Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)
     }
     const bool three = subjects.size() == 3;
     const auto& noun = _theme.noun[_language].forms;
-    if (_language == English) {
-        return {
-            {fmt::format("{} are {} different {}", Listed(texts, English), three ? "three" : "four", noun[1]),
-             "different/count", roles},
-            {fmt::format("no two of {} are the same {}", Listed(texts, English), noun[0]), "different/no-two", roles}};
-    }
     Frames frames;
-    // Russian descriptions have commas of their own, and a list of them would run together.
-    if (std::ranges::none_of(texts, [](const std::string& text) { return Contains(text, ","); }))
+    if (_language == English) {
+        frames.push_back(
+            {fmt::format("{} are {} different {}", Listed(texts, English), three ? "three" : "four", noun[1]),
+             "different/count", roles});
+    } else if (std::ranges::none_of(texts, [](const std::string& text) { return Contains(text, ","); })) {
+        // Russian descriptions have commas of their own, and a list of them would run together.
         frames.push_back({fmt::format("{} — разные {}", Listed(texts, Russian), noun[1]), "different/list", roles});
+    }
     // Otherwise, or for a change, one description becomes what none of the others is.
     const Entity denied = entities[roles.back()];
     texts.pop_back();
+    std::vector<int> order{roles.back()};
+    order.insert(order.end(), roles.begin(), roles.end() - 1);
+    if (_language == English) {
+        const std::string others = three ? fmt::format("neither {} nor {}", texts[0], texts[1])
+                                         : fmt::format("none of {}", Listed(texts, English));
+        frames.push_back({fmt::format("{} {}, and the {} are different {}", others,
+                                      Plain("is", denied, Gender::Masculine), three ? "two" : "three", noun[1]),
+                          "different/none-of", order});
+        return frames;
+    }
     std::vector<std::string> nots;
     for (const std::string& text : texts)
         nots.push_back("ни " + text);
-    std::vector<int> order{roles.back()};
-    order.insert(order.end(), roles.begin(), roles.end() - 1);
     frames.push_back({fmt::format("{} {}, и {} разные {}", Join(nots, ", "), Plain("not", denied, Gender::Plural),
                                   three ? "это" : "все они —", noun[1]),
                       "different/none-of", order});
