@@ -289,6 +289,7 @@ std::string TickFigures(const std::vector<Slot>& slots, const std::vector<Level>
         int lines = 0;
         int unticked = 0;
         int lower = 0;
+        int foreign = 0;
         int crosses = 0;
         double wait = 0;
         double tick = 0;
@@ -299,6 +300,7 @@ std::string TickFigures(const std::vector<Slot>& slots, const std::vector<Level>
             lines += other.lines;
             unticked += other.unticked;
             lower += other.lower;
+            foreign += other.foreign;
             crosses += other.crosses;
             wait += other.wait;
             tick += other.tick;
@@ -325,6 +327,7 @@ std::string TickFigures(const std::vector<Slot>& slots, const std::vector<Level>
             const Rule& rule = levelRules[line];
             ++figures.rules;
             figures.lower += std::ranges::any_of(rule, [](const Mark& mark) { return !Deciding(mark); });
+            figures.foreign += !InReach(rule, *clues[line]);
             figures.crosses += std::ranges::any_of(rule, [](const Mark& mark) { return !mark.check; });
             // The last line is ticked by the win alone.
             if (line + 1 == clues.size())
@@ -343,12 +346,13 @@ std::string TickFigures(const std::vector<Slot>& slots, const std::vector<Level>
             figures.tick += static_cast<double>(ticked) / replay.Marks();
         }
     }
-    // Lines leave out the last of each level; rules, lower and crosses count every rule.
-    std::string text = fmt::format("{:<12} {:>5} {:>5} {:>9} {:>6} {:>8} {:>10} {:>10}\n", "section", "rules", "lines",
-                                   "unticked", "lower", "crosses", "mean wait", "mean tick");
+    // Lines leave out the last of each level; the rest counts every rule. "Lower" rules have a cell in a lower block,
+    // "not own" ones a cell there that is not the clue's own. A tick's wait and time are counted in marks.
+    std::string text = fmt::format("{:<12} {:>5} {:>5} {:>9} {:>6} {:>8} {:>8} {:>10} {:>10}\n", "section", "rules",
+                                   "lines", "unticked", "lower", "not own", "crosses", "mean wait", "mean tick");
     const auto row = [&](const std::string& name, const Figures& figures) {
-        text += fmt::format("{:<12} {:>5} {:>5} {:>9} {:>6} {:>8} {:>10.2f} {:>9.1f}%\n", name, figures.rules,
-                            figures.lines, figures.unticked, figures.lower, figures.crosses,
+        text += fmt::format("{:<12} {:>5} {:>5} {:>9} {:>6} {:>8} {:>8} {:>10.2f} {:>9.1f}%\n", name, figures.rules,
+                            figures.lines, figures.unticked, figures.lower, figures.foreign, figures.crosses,
                             figures.lines ? figures.wait / figures.lines : 0.0,
                             figures.lines ? 100 * figures.tick / figures.lines : 0.0);
     };
