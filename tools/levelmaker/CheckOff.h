@@ -62,8 +62,9 @@ inline bool Deciding(const Mark& mark)
 /// one way for each part.
 std::vector<std::vector<Rule>> WaysToShow(const Clue& clue, const Solution& solution);
 
-/// One rule for each clue line, extra clues last: the one that the replay meets soonest, and of those the one with
-/// the fewest crosses, then the fewest cells outside the deciding blocks, then the fewest cells.
+/// One rule for each clue line, extra clues last, of cells in the deciding blocks or the clue's own: the one that the
+/// replay meets soonest, and of those the one with the fewest crosses, then the fewest cells in lower blocks, then the
+/// fewest cells.
 std::vector<Rule> CheckOffRules(const Solution& solution, std::span<const Clue> clues, std::span<const Clue> extraClues,
                                 Skill skill);
 
