@@ -127,6 +127,15 @@ TEST_P(PlayingALevel, RestartingTheProgramBringsBackMarksLivesAndTicks)
     support::CheckCell(Game, support::TrueCell(Game, 0));
     Game.Tap("levels/ea0001_CLUE_2");
     const auto before = Level().GetProgress();
+    const auto ticks = [&] {
+        std::vector<bool> ticked;
+        for (int line = 1; line <= 4; ++line)
+            ticked.push_back(Game.Find(QString("levels/ea0001_CLUE_%1").arg(line))->property("checked").toBool());
+        return ticked;
+    };
+    const auto ticked = ticks();
+    ASSERT_TRUE(ticked[1]);
+    ASSERT_TRUE(std::ranges::count(ticked, false) > 0);
 
     Game.Restart();
     support::WaitForMenu(Game);
@@ -135,8 +144,7 @@ TEST_P(PlayingALevel, RestartingTheProgramBringsBackMarksLivesAndTicks)
 
     EXPECT_EQ(Level().GetProgress().State, before.State);
     EXPECT_EQ(Game.Shows("Mistakes: 1/3"), GetParam());
-    EXPECT_TRUE(Game.Find("levels/ea0001_CLUE_2")->property("checked").toBool());
-    EXPECT_FALSE(Game.Find("levels/ea0001_CLUE_1")->property("checked").toBool());
+    EXPECT_EQ(ticks(), ticked);
 }
 
 TEST_P(PlayingALevel, ThePauseMenuResumesRestartsAndLeaves)
