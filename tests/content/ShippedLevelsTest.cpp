@@ -1,9 +1,11 @@
+#include "Deduction.h"
 #include "Formula.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <numeric>
 #include <set>
 
 namespace content {
@@ -33,6 +35,18 @@ struct Level {
         for (; block >= categories - band; ++band)
             block -= categories - band;
         return Formula::Is({((categories - 1) * band + 1) % categories, y}, {block + 1, x});
+    }
+
+    /// Who each title is in the solution, numbered by the titles of the first category.
+    std::vector<std::vector<int>> People() const
+    {
+        std::vector<std::vector<int>> people(categories, std::vector<int>(entities));
+        std::iota(people[0].begin(), people[0].end(), 0);
+        for (int block = 0; block + 1 < categories; ++block) {
+            for (int y = 0; y < entities; ++y)
+                people[block + 1].at(blocks.at(block).at(y)) = y;
+        }
+        return people;
     }
 
     Formula Solution() const
@@ -147,6 +161,39 @@ TEST_F(ShippedLevels, BlocksAgreeAndCluesAllowTheSolutionAndNoOther)
         EXPECT_TRUE(Possible({level.Solution()}, level.entities));
         EXPECT_TRUE(level.Follows({level.Solution()}, Formula::All(level.Lines())));
         EXPECT_TRUE(level.Follows(level.clues, level.Solution()));
+    }
+}
+
+/// The cells that the marks get wrong or leave open, as "category.element/category.element" from 1.
+std::vector<std::string> Faults(const Level& level, const Marks& marks)
+{
+    const auto people = level.People();
+    std::vector<std::string> faults;
+    for (int first = 0; first < level.categories; ++first) {
+        for (int second = first + 1; second < level.categories; ++second) {
+            for (int a = 0; a < level.entities; ++a) {
+                for (int b = 0; b < level.entities; ++b) {
+                    const auto state = marks.At({first, a}, {second, b});
+                    const auto truth =
+                        people[first][a] == people[second][b] ? Marks::State::Check : Marks::State::Cross;
+                    if (state != truth)
+                        faults.push_back(fmt::format("{}{}.{}/{}.{}", state == Marks::State::Open ? "open " : "wrong ",
+                                                     first + 1, a + 1, second + 1, b + 1));
+                }
+            }
+        }
+    }
+    return faults;
+}
+
+TEST_F(ShippedLevels, TheirLogicIsSolvedWithoutGuessing)
+{
+    for (const auto& [id, level] : _levels) {
+        SCOPED_TRACE(id);
+        ASSERT_EQ(level.Solution().parts.size(), level.blocks.size() * level.entities);
+        const Deduction deduction = Deduce(level.clues, level.categories, level.entities);
+        EXPECT_FALSE(deduction.contradiction);
+        EXPECT_EQ(Faults(level, deduction.marks), std::vector<std::string>{});
     }
 }
 
