@@ -1,0 +1,315 @@
+#include "Wording.h"
+
+#include "Deduction.h"
+#include "Level.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <variant>
+
+namespace content {
+
+namespace {
+
+using nlohmann::json;
+using Words = std::vector<Word>;
+
+Formula Is(const Word& a, const Word& b)
+{
+    return Formula::Is(a.is, b.is);
+}
+
+Formula Apart(const Word& a, const Word& b)
+{
+    return Formula::Not(Is(a, b));
+}
+
+Formula Less(const Word& scale, const Word& low, const Word& high)
+{
+    return {.op = Formula::Operator::Less, .a = low.is, .b = high.is, .scale = scale.number};
+}
+
+Formula Gap(const Word& scale, const Word& low, const Word& high, const Word& steps)
+{
+    return {.op = Formula::Operator::Gap, .a = low.is, .b = high.is, .scale = scale.number, .gap = steps.number};
+}
+
+Formula Xor(Formula first, Formula second)
+{
+    return {Formula::Operator::Xor, {std::move(first), std::move(second)}};
+}
+
+/// Each pair of the titles from `first` on is two people.
+Formulas AllApart(const Words& words, size_t first = 0)
+{
+    Formulas parts;
+    for (size_t a = first; a < words.size(); ++a) {
+        for (size_t b = a + 1; b < words.size(); ++b)
+            parts.push_back(Apart(words[a], words[b]));
+    }
+    return parts;
+}
+
+// Read off sentences of each frame in both languages. Where a sentence names two people side by side ("neither X
+// nor Y", «ни X, ни Y») and does not say that they differ, its meaning does not say so either.
+const std::vector<Form>& Forms()
+{
+    static const std::vector<Form> forms{
+        // Sentences written whole for a theme: "Alla talked about her garden." The words vary too much to check.
+        {"is", "tt", [](const Words& w) { return Is(w[0], w[1]); }, {}, {}},
+        {"not", "tt", [](const Words& w) { return Apart(w[0], w[1]); }, {}, {}},
+        // "Irma reached the park earlier than the spy": the first has the lower element of the scale. Themes word these
+        // freely ("Zoya lost to Walter at the scales by exactly 10 kg"), so no word is common to all.
+        {"less", "ctt", [](const Words& w) { return Less(w[0], w[1], w[2]); }, {}, {}},
+        {"more", "ctt", [](const Words& w) { return Less(w[0], w[2], w[1]); }, {}, {}},
+        {"less by", "cttn", [](const Words& w) { return Gap(w[0], w[1], w[2], w[3]); }, {}, {}},
+        {"more by", "cttn", [](const Words& w) { return Gap(w[0], w[2], w[1], w[3]); }, {}, {}},
+        // "X is either B or C, but not both": "either ... or" is always exclusive.
+        {"either",
+         "ttt",
+         [](const Words& w) { return Xor(Is(w[0], w[1]), Is(w[0], w[2])); },
+         {"either", "or"},
+         {"либо", "или"}},
+        // "X is neither B nor C", "Neither B nor C is X": two facts about X, none about B and C.
+        {"neither",
+         "ttt",
+         [](const Words& w) {
+             return Formula::All({Apart(w[0], w[1]), Apart(w[0], w[2])});
+         },
+         {"neither"},
+         {"ни", "не"}},
+        // "A, B and C are three different people."
+        {"different",
+         "ttt+",
+         [](const Words& w) { return Formula::All(AllApart(w)); },
+         {"different", "same"},
+         {"разные", "повторяется"}},
+        // "Of X and Y, one did B and the other C."
+        {"one-other",
+         "tttt",
+         [](const Words& w) {
+             return Xor(Formula::All({Is(w[0], w[2]), Is(w[1], w[3])}), Formula::All({Is(w[0], w[3]), Is(w[1], w[2])}));
+         },
+         {"other"},
+         {"другой", "другая", "другое", "другие"}},
+        // "X did not pack B, and neither X nor B's owner did C": the first fact says the two differ.
+        {"neither/apart",
+         "ttt",
+         [](const Words& w) {
+             return Formula::All({Apart(w[0], w[1]), Apart(w[0], w[2]), Apart(w[1], w[2])});
+         },
+         {"neither", "not"},
+         {"ни", "не"}},
+    };
+    return forms;
+}
+
+/// Lower-cases Latin and Cyrillic letters of UTF-8 text.
+std::string Lower(const std::string& text)
+{
+    std::string lower = text;
+    for (size_t i = 0; i < lower.size(); ++i) {
+        auto& c = reinterpret_cast<unsigned char&>(lower[i]);
+        if (c >= 'A' && c <= 'Z') {
+            c += 'a' - 'A';
+        } else if ((c == 0xD0 || c == 0xD1) && i + 1 < lower.size()) {
+            auto& next = reinterpret_cast<unsigned char&>(lower[++i]);
+            if (c == 0xD0 && next >= 0x90 && next <= 0x9F) {
+                next += 0x20;  // А to П
+            } else if (c == 0xD0 && next >= 0xA0 && next <= 0xAF) {
+                c = 0xD1;  // Р to Я
+                next -= 0x20;
+            } else if (c == 0xD0 && next == 0x81) {
+                c = 0xD1;  // Ё
+                next = 0x91;
+            }
+        }
+    }
+    return lower;
+}
+
+bool IsCyrillicLead(unsigned char c)
+{
+    return c == 0xD0 || c == 0xD1;
+}
+
+/// Whether a Latin or Cyrillic letter or a digit ends just before this byte.
+bool LetterBefore(const std::string& text, size_t at)
+{
+    const auto c = static_cast<unsigned char>(text[at - 1]);
+    if (c < 0x80)
+        return std::isalnum(c);
+    return at >= 2 && IsCyrillicLead(static_cast<unsigned char>(text[at - 2]));
+}
+
+/// Whether a Latin or Cyrillic letter or a digit starts at this byte.
+bool LetterAt(const std::string& text, size_t at)
+{
+    const auto c = static_cast<unsigned char>(text[at]);
+    return c < 0x80 ? std::isalnum(c) != 0 : IsCyrillicLead(c);
+}
+
+std::optional<Word> ParseWord(const json& value, char kind, const Level& level)
+{
+    if (kind == 't') {
+        if (!value.is_array() || value.size() != 2 || !value[0].is_number_integer() || !value[1].is_number_integer())
+            return std::nullopt;
+        const Title title{value[0].get<int>() - 1, value[1].get<int>() - 1};
+        if (title.category < 0 || title.category >= level.categories || title.element < 0 ||
+            title.element >= level.entities)
+            return std::nullopt;
+        return Word{.title = true, .is = title};
+    }
+    if (!value.is_number_integer())
+        return std::nullopt;
+    const int number = value.get<int>();
+    if (kind == 'c')
+        return number >= 1 && number <= level.categories ? std::optional(Word{.number = number - 1}) : std::nullopt;
+    return number >= 1 && number < level.entities ? std::optional(Word{.number = number}) : std::nullopt;
+}
+
+/// A clue's literal meaning, or what is wrong with its wording entry.
+std::variant<Formula, std::string> Read(const json& entry, const Level& level)
+{
+    if (!entry.is_array() || entry.empty() || !entry[0].is_string())
+        return std::string("is not a frame with its words");
+    const Form* form = FindForm(entry[0]);
+    if (!form)
+        return fmt::format("has the unknown frame \"{}\"", entry[0].get<std::string>());
+    Words words;
+    for (size_t i = 1; i < entry.size(); ++i) {
+        const size_t letter = std::min(i - 1, form->words.size() - 1);
+        char kind = form->words[letter];
+        if (kind == '+')
+            kind = form->words[letter - 1];
+        else if (i - 1 >= form->words.size())
+            return fmt::format("has too many words for \"{}\"", form->name);
+        const auto word = ParseWord(entry[i], kind, level);
+        if (!word)
+            return fmt::format("has a word that is not a {} of the board: {}",
+                               kind == 't'   ? "title"
+                               : kind == 'c' ? "category"
+                                             : "number of steps",
+                               entry[i].dump());
+        words.push_back(*word);
+    }
+    const size_t needed = std::ranges::count_if(form->words, [](char c) { return c != '+'; });
+    if (words.size() < needed)
+        return fmt::format("has too few words for \"{}\"", form->name);
+    return form->meaning(words);
+}
+
+bool Follows(const Level& level, Formulas premises, const Formula& conclusion)
+{
+    premises.push_back(Formula::Not(conclusion));
+    return !Possible(premises, level.entities);
+}
+
+/// Checks one language's wording of a level.
+void CheckLevel(const Level& level, const std::string& language, const json& wording, const json& texts,
+                std::vector<std::string>& faults)
+{
+    const auto fault = [&](const std::string& what) {
+        faults.push_back(fmt::format("{} {}: {}", level.id, language, what));
+    };
+    const Formula solution = level.Solution();
+    Formulas meanings;
+    bool whole = true;
+    for (const bool extra : {false, true}) {
+        const Formulas& logic = extra ? level.extraClues : level.clues;
+        const std::string key = extra ? level.id + "/extra" : level.id;
+        const json entries = wording.contains(key) ? wording[key].value(language, json::array()) : json::array();
+        if (entries.size() != logic.size()) {
+            fault(fmt::format("{} has {} worded clues for {} in its logic", key, entries.size(), logic.size()));
+            whole = false;
+            continue;
+        }
+        for (size_t i = 0; i < logic.size(); ++i) {
+            const std::string term = fmt::format("levels/{}_{}CLUE_{}", level.id, extra ? "EXTRA_" : "", i + 1);
+            const std::string clue = fmt::format("{}clue {}", extra ? "extra " : "", i + 1);
+            const std::string text = texts.value(term, "");
+            const auto read = Read(entries[i], level);
+            if (const auto* what = std::get_if<std::string>(&read)) {
+                fault(fmt::format("{} {}", clue, *what));
+                whole = false;
+                continue;
+            }
+            const Form& form = *FindForm(entries[i][0]);
+            const auto& keywords = language == "ru" ? form.russian : form.english;
+            if (!keywords.empty() && std::ranges::none_of(keywords, [&](const auto& w) { return HasWord(text, w); }))
+                fault(fmt::format("{} is worded as \"{}\" but has none of its words: {}", clue, form.name, text));
+            const Formula& meaning = std::get<Formula>(read);
+            if (!Follows(level, {solution}, meaning))
+                fault(fmt::format("{} is false of the solution: {}", clue, text));
+            else if (!Follows(level, {meaning}, logic[i]))
+                fault(fmt::format("{} says less than its logic: {}", clue, text));
+            else if (!Follows(level, {logic[i]}, meaning))
+                fault(fmt::format("{} says more than its logic: {}", clue, text));
+            if (!extra)
+                meanings.push_back(meaning);
+        }
+    }
+    if (!whole)
+        return;
+    if (!Follows(level, meanings, solution)) {
+        fault("the clues, read literally, allow another solution");
+        return;
+    }
+    const Deduction deduction = Deduce(meanings, level.categories, level.entities);
+    const auto people = level.People();
+    int open = 0;
+    for (int first = 0; first < level.categories; ++first) {
+        for (int second = first + 1; second < level.categories; ++second) {
+            for (int a = 0; a < level.entities; ++a) {
+                for (int b = 0; b < level.entities; ++b) {
+                    const auto state = deduction.marks.At({first, a}, {second, b});
+                    open += state == Marks::State::Open;
+                    // A mark against the one solution would be a fault of the reasoner, not of the level.
+                    if (state != Marks::State::Open &&
+                        (state == Marks::State::Check) != (people[first][a] == people[second][b]))
+                        fault(fmt::format("the reasoner marked {}.{}/{}.{} wrongly", first + 1, a + 1, second + 1,
+                                          b + 1));
+                }
+            }
+        }
+    }
+    if (deduction.contradiction || open > 0)
+        fault(fmt::format("the clues, read literally, cannot be solved without guessing: {} cells stay open", open));
+}
+
+}
+
+const Form* FindForm(const std::string& name)
+{
+    const auto& forms = Forms();
+    const auto found = std::ranges::find(forms, name, &Form::name);
+    return found == forms.end() ? nullptr : &*found;
+}
+
+bool HasWord(const std::string& text, const std::string& word)
+{
+    const std::string lower = Lower(text), wanted = Lower(word);
+    for (size_t at = lower.find(wanted); at != std::string::npos; at = lower.find(wanted, at + 1)) {
+        const size_t end = at + wanted.size();
+        if ((at == 0 || !LetterBefore(lower, at)) && (end == lower.size() || !LetterAt(lower, end)))
+            return true;
+    }
+    return false;
+}
+
+std::vector<std::string> WordingFaults(const std::string& folder)
+{
+    const json wording = Load(folder, "levels/wording.json");
+    std::vector<std::string> faults;
+    for (const std::string language : {"en", "ru"}) {
+        const json texts = Load(folder, "locale/" + language + "/levels.json");
+        for (const Level& level : LoadLevels(folder))
+            CheckLevel(level, language, wording, texts, faults);
+    }
+    return faults;
+}
+
+}
