@@ -3,7 +3,7 @@ function(pondrel_embed_content target)
     set(root "${PROJECT_SOURCE_DIR}/content")
     file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${root}" "${root}/*.json" "${root}/*.svg" "${root}/*.wav")
     # These only serve the making and checking of levels.
-    list(FILTER files EXCLUDE REGEX "^themes/|^levels/(logic|plan)\\.json$")
+    list(FILTER files EXCLUDE REGEX "^themes/|^levels/(logic|wording|plan)\\.json$")
 
     list(TRANSFORM files REPLACE "^(.+)$" "<file alias=\"\\1\">${root}/\\1</file>" OUTPUT_VARIABLE entries)
     list(JOIN entries "\n" entries)

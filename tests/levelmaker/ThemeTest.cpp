@@ -129,6 +129,22 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
         {{ClueKind::Neither, {Apple, Ada, Bob}},
          Russian,
          {"Ни Ада, ни Боб не приходили с яблоком.", "Гость, пришедший с яблоком, — не Ада и не Боб."}},
+        // Across categories the two that the subject is not are also not each other, and the words say so.
+        {{ClueKind::Neither, {Seat1, Ada, Apple}},
+         English,
+         {"Ada and the guest with the apple are two different guests, and neither took seat 1.",
+          "Neither Ada nor the guest with the apple took seat 1, and the two are different guests."}},
+        {{ClueKind::Neither, {Seat1, Ada, Apple}},
+         Russian,
+         {"Ада и гость, пришедший с яблоком, — разные гости, и ни один из них не сидел на месте 1.",
+          "Ни Ада, ни гость, пришедший с яблоком, не сидели на месте 1, и это разные гости."}},
+        {{ClueKind::Neither, {Ada, Apple, Seat1}},
+         English,
+         {"Ada is neither the guest with the apple nor the guest in seat 1, and those are two different guests.",
+          "The guest with the apple and the guest in seat 1 are two different guests, and neither is Ada."}},
+        {{ClueKind::Neither, {Ada, Apple, Seat1}},
+         Russian,
+         {"Гость, пришедший с яблоком, и гость на месте 1 — разные гости, и Ада — ни тот, ни другой."}},
         {{ClueKind::Less, {Ada, Bob}, 2}, English, {"Ada sat left of Bob.", "Bob sat right of Ada."}},
         {{ClueKind::Gap, {Ada, Apple}, 2, 2},
          Russian,
@@ -137,7 +153,7 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
     const Theme theme = Checked(Picnic);
     for (const auto& [clue, language, phrasings] : cases) {
         Narrator narrator(theme, language, Random("test"));
-        EXPECT_EQ((std::set{narrator.Say(clue), narrator.Say(clue)}), phrasings);
+        EXPECT_EQ((std::set{narrator.Say(clue).text, narrator.Say(clue).text}), phrasings);
     }
 }
 

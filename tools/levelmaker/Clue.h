@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <compare>
+#include <cstddef>
 #include <vector>
 
 namespace levelmaker {
@@ -26,6 +28,13 @@ enum class ClueKind {
 };
 
 inline constexpr int ClueKindCount = 8;
+
+inline const char* KindName(ClueKind kind)
+{
+    static constexpr std::array<const char*, ClueKindCount> names{"is",   "not", "either", "neither",
+                                                                  "less", "gap", "pairs",  "different"};
+    return names[static_cast<std::size_t>(kind)];
+}
 
 struct Clue {
     ClueKind kind = ClueKind::Is;

@@ -158,6 +158,42 @@ std::string Logic(const std::vector<Level>& levels)
     return Enclosed("{", lines, "}");
 }
 
+/// A said clue as the wording checks read it: its form, then what the form names, on the board.
+Json FormOf(const Said& said, const Clue& clue)
+{
+    Json form = Json::array({said.form});
+    const bool compares = clue.kind == ClueKind::Less || clue.kind == ClueKind::Gap;
+    if (compares)
+        form.push_back(clue.scale + 1);
+    for (const int role : said.roles)
+        form.push_back(Json::array({clue.entities[role].category + 1, clue.entities[role].element + 1}));
+    if (clue.kind == ClueKind::Gap)
+        form.push_back(clue.gap);
+    return form;
+}
+
+std::string Wording(const std::vector<Level>& levels)
+{
+    Lines lines;
+    for (const Level& level : levels) {
+        Json clues = Json::object();
+        Json extraClues = Json::object();
+        for (const Language language : Languages) {
+            const auto wording = level.Word(language);
+            Json& forms = clues[LanguageCodes[language]] = Json::array();
+            for (size_t i = 0; i < level.clues.size(); ++i)
+                forms.push_back(FormOf(wording.clues[i], level.clues[i]));
+            Json& extraForms = extraClues[LanguageCodes[language]] = Json::array();
+            for (size_t i = 0; i < level.extraClues.size(); ++i)
+                extraForms.push_back(FormOf(wording.extraClues[i], level.extraClues[i]));
+        }
+        lines.push_back(Member(level.recipe.id, clues));
+        if (!level.extraClues.empty())
+            lines.push_back(Member(level.recipe.id + "/extra", extraClues));
+    }
+    return Enclosed("{", lines, "}");
+}
+
 std::string Validator(const std::vector<Level>& levels)
 {
     Lines lines;
@@ -190,7 +226,7 @@ std::string Locale(const std::vector<Level>& levels, Language language)
     Lines lines;
     for (const Level& level : levels) {
         Lines members;
-        for (const auto& [term, text] : level.Terms(language))
+        for (const auto& [term, text] : level.Word(language).terms)
             members.push_back(Member(term, text));
         lines.push_back(Join(members, ","));
     }
@@ -201,11 +237,9 @@ std::string Locale(const std::vector<Level>& levels, Language language)
 
 Files GameFiles(const std::vector<Slot>& slots, const std::vector<Level>& levels)
 {
-    Files files{{"levels/library.json", Library(levels)},
-                {"levels/map.json", Map(slots)},
-                {"levels/logic.json", Logic(levels)},
-                {"levels/validator.json", Validator(levels)},
-                {"levels/simplifier.json", Simplifier(levels)}};
+    Files files{{"levels/library.json", Library(levels)},     {"levels/map.json", Map(slots)},
+                {"levels/logic.json", Logic(levels)},         {"levels/wording.json", Wording(levels)},
+                {"levels/validator.json", Validator(levels)}, {"levels/simplifier.json", Simplifier(levels)}};
     for (const Language language : Languages)
         files[fmt::format("locale/{}/levels.json", LanguageCodes[language])] = Locale(levels, language);
     return files;

@@ -2,8 +2,12 @@
 
 #include "ClueChooser.h"
 #include "Narrator.h"
+#include "Text.h"
 
 #include <fmt/format.h>
+
+#include <cctype>
+#include <numeric>
 
 namespace levelmaker {
 
@@ -76,6 +80,28 @@ bool ChooseClues(Level& level, const std::vector<Pairing>& secrets, Random& rand
     return true;
 }
 
+/// The words that follow a number in the theme's titles and gaps, such as "kg" in "5 kg".
+std::set<std::string> UnitsOf(const Theme& theme, Language language)
+{
+    std::set<std::string> units;
+    const auto gather = [&](const std::string& text) {
+        const auto words = Split(text, ' ');
+        for (size_t i = 1; i < words.size(); ++i) {
+            if (!words[i - 1].empty() && std::isdigit(static_cast<unsigned char>(words[i - 1].back())))
+                units.insert(words[i]);
+        }
+    };
+    for (const Category& category : theme.categories) {
+        for (const auto& entity : category.entities) {
+            for (const std::string& form : entity[language].forms)
+                gather(form);
+        }
+        if (const auto gaps = category.phrases[language].find("gaps"); gaps != category.phrases[language].end())
+            gather(ReplaceAll(gaps->second.front().text, ";", " ; "));
+    }
+    return units;
+}
+
 const Phrase& OpeningOf(const Level& level, Language language)
 {
     if (const Script* script = ScriptOf(*level.theme, level.recipe.id))
@@ -113,11 +139,11 @@ std::optional<Level> Level::Make(const Recipe& recipe, const Theme& theme)
     return level;
 }
 
-std::vector<std::pair<std::string, std::string>> Level::Terms(Language language) const
+Level::Wording Level::Word(Language language) const
 {
-    std::vector<std::pair<std::string, std::string>> terms;
+    Wording wording;
     const auto add = [&](const std::string& name, std::string text) {
-        terms.emplace_back(fmt::format("levels/{}_{}", recipe.id, name), std::move(text));
+        wording.terms.emplace_back(fmt::format("levels/{}_{}", recipe.id, name), std::move(text));
     };
     // The wording has chance of its own, so that mending a sentence never disturbs a puzzle.
     Narrator narrator(*theme, language, Random(recipe.id + LanguageCodes[language]));
@@ -134,12 +160,32 @@ std::vector<std::pair<std::string, std::string>> Level::Terms(Language language)
                 theme->WordOf(cast.ToTheme(Entity{c, e}), language).Title());
     }
     for (size_t i = 0; i < clues.size(); ++i) {
-        add(fmt::format("CLUE_{}", i + 1), written ? Polish(script->phrases[language].at("clue")[i].text, language)
-                                                   : narrator.Say(cast.ToTheme(clues[i])));
+        Said said;
+        if (written) {
+            // A lesson's sentence is written for its meaning, so its form is the meaning's kind.
+            std::vector<int> roles(clues[i].entities.size());
+            std::iota(roles.begin(), roles.end(), 0);
+            said = {Polish(script->phrases[language].at("clue")[i].text, language),
+                    fmt::format("lesson/{}", KindName(clues[i].kind)), roles};
+        } else {
+            said = narrator.Say(cast.ToTheme(clues[i]));
+        }
+        add(fmt::format("CLUE_{}", i + 1), said.text);
+        wording.clues.push_back(std::move(said));
     }
-    for (size_t i = 0; i < extraClues.size(); ++i)
-        add(fmt::format("EXTRA_CLUE_{}", i + 1), narrator.Say(cast.ToTheme(extraClues[i])));
-    return terms;
+    for (size_t i = 0; i < extraClues.size(); ++i) {
+        Said said = narrator.Say(cast.ToTheme(extraClues[i]));
+        add(fmt::format("EXTRA_CLUE_{}", i + 1), said.text);
+        wording.extraClues.push_back(std::move(said));
+    }
+    const auto units = UnitsOf(*theme, language);
+    for (auto& term : wording.terms)
+        term.second = Unbroken(term.second, units);
+    for (auto* list : {&wording.clues, &wording.extraClues}) {
+        for (Said& said : *list)
+            said.text = Unbroken(said.text, units);
+    }
+    return wording;
 }
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Cast.h"
+#include "Narrator.h"
 #include "Style.h"
 
 namespace levelmaker {
@@ -29,8 +30,14 @@ struct Level {
     /// Nothing when the recipe's seed gives no level worth playing. The level's recipe has its true grade.
     static std::optional<Level> Make(const Recipe& recipe, const Theme& theme);
 
-    /// The story, titles and clues under their localisation terms.
-    std::vector<std::pair<std::string, std::string>> Terms(Language language) const;
+    /// The story, titles and clues under their localisation terms, and how each clue was said.
+    struct Wording {
+        std::vector<std::pair<std::string, std::string>> terms;
+        std::vector<Said> clues;
+        std::vector<Said> extraClues;
+    };
+
+    Wording Word(Language language) const;
 };
 
 /// The theme's script for a level, if it has one.

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <numeric>
 
 namespace levelmaker {
 
@@ -51,12 +52,14 @@ std::string Narrator::Story(const Phrase& opening, const std::vector<int>& categ
     return Join(sentences, " ");
 }
 
-std::string Narrator::Say(const Clue& clue)
+Said Narrator::Say(const Clue& clue)
 {
-    return Polish(Compose(clue), _language);
+    Said said = Compose(clue);
+    said.text = Polish(std::move(said.text), _language);
+    return said;
 }
 
-std::string Narrator::Compose(const Clue& clue)
+Said Narrator::Compose(const Clue& clue)
 {
     const auto& e = clue.entities;
     const auto next = [&](const Frames& frames) {
@@ -82,17 +85,20 @@ std::string Narrator::Compose(const Clue& clue)
     return Comparison(clue);
 }
 
-std::string Narrator::Simple(const std::string& key, Entity a, Entity b)
+Said Narrator::Simple(const std::string& key, Entity a, Entity b)
 {
-    if (IsName(b))
+    std::vector roles{0, 1};
+    if (IsName(b)) {
         std::swap(a, b);
+        std::swap(roles[0], roles[1]);
+    }
     Phrase phrase = NextPhrase(b.category, key);
     if (!Contains(phrase.text, "{A"))
         phrase.text.insert(0, "{A} ");
-    return Sentence(phrase, a, b, {.word = &_theme.WordOf(b, _language)});
+    return {Sentence(phrase, a, b, {.word = &_theme.WordOf(b, _language)}), key, roles};
 }
 
-std::string Narrator::Comparison(const Clue& clue)
+Said Narrator::Comparison(const Clue& clue)
 {
     const bool exact = clue.kind == ClueKind::Gap;
     Blanks blanks;
@@ -100,104 +106,199 @@ std::string Narrator::Comparison(const Clue& clue)
         blanks.gap = Split(Phrases(clue.scale, "gaps").front().text, ';').at(clue.gap - 1);
     const Entity low = clue.entities[0];
     const Entity high = clue.entities[1];
+    const std::string suffix = exact ? " by" : "";
     if (Turn("direction", 2) == 0)
-        return Sentence(NextPhrase(clue.scale, exact ? "less by" : "less"), low, high, blanks);
-    return Sentence(NextPhrase(clue.scale, exact ? "more by" : "more"), high, low, blanks);
+        return {Sentence(NextPhrase(clue.scale, "less" + suffix), low, high, blanks), "less" + suffix, {0, 1}};
+    return {Sentence(NextPhrase(clue.scale, "more" + suffix), high, low, blanks), "more" + suffix, {1, 0}};
 }
 
-// Where both halves of an either-or could hold at once, every frame says that they do not.
+// An either-or is exclusive: where both halves could hold at once, every frame says that they do not.
 Narrator::Frames Narrator::EitherInEnglish(Entity a, Entity b, Entity c)
 {
-    const auto [subject, gender] = Who(a);
-    const char* is = gender == Gender::Plural ? "are" : "is";
+    const Subject subject = Who(a);
+    const char* is = subject.gender == Gender::Plural ? "are" : "is";
     if (b.category == c.category) {
-        if (const auto parts = Shared("is", b, c, gender)) {
+        if (const auto parts = Shared("is", b, c, subject.gender)) {
             const auto& [head, first, second, tail] = *parts;
-            return {fmt::format("{} {} either {} or {} {}", subject, head, first, second, tail)};
+            return {{fmt::format("{} {} either {} or {} {}", subject.text, head, first, second, tail),
+                     "either/shared",
+                     {0, 1, 2}}};
         }
         const auto [first, second] = std::array{Who(b), Who(c)};
-        const auto identity = fmt::format("{} {} either {} or {}", subject, is, first.text, second.text);
+        Said identity{fmt::format("{} {} either {} or {}", subject.text, is, first.text, second.text),
+                      "either/identity",
+                      {0, 1, 2}};
         if (IsName(a))
             return {identity};
-        return WithIdentity(fmt::format("either {} or {} {}", first.text, second.text, Plain("is", a, second.gender)),
+        return WithIdentity({fmt::format("either {} or {} {}", first.text, second.text, Plain("is", a, second.gender)),
+                             "either/subjects",
+                             {0, 1, 2}},
                             identity);
     }
     if (IsName(b) || IsName(c)) {
         const auto [first, second] = std::array{Who(b), Who(c)};
-        return WithIdentity(
-            fmt::format("either {} or {} {}, but not both", first.text, second.text, Plain("is", a, second.gender)),
-            fmt::format("{} {} either {} or {}, but not both", subject, is, first.text, second.text));
+        Frames frames = WithIdentity(
+            {fmt::format("either {} or {} {}, but not both", first.text, second.text, Plain("is", a, second.gender)),
+             "either/subjects-not-both",
+             {0, 1, 2}},
+            {fmt::format("{} {} either {} or {}, but not both", subject.text, is, first.text, second.text),
+             "either/identity-not-both",
+             {0, 1, 2}});
+        frames.push_back({fmt::format("{} and {} are two different {}, and one of them {}", first.text, second.text,
+                                      _theme.noun[English].forms[1], Plain("is", a, Gender::Masculine)),
+                          "either/apart",
+                          {0, 1, 2}});
+        return frames;
     }
-    const auto [first, second] = std::array{Plain("is", b, gender), Plain("is", c, gender)};
-    return {fmt::format("{} either {} or {}, but not both", subject, first, second),
-            fmt::format("{} {} or else {}, but not both", subject, first, second)};
+    const auto [first, second] = std::array{Plain("is", b, subject.gender), Plain("is", c, subject.gender)};
+    return {{fmt::format("{} either {} or {}, but not both", subject.text, first, second),
+             "either/predicates-not-both",
+             {0, 1, 2}},
+            {fmt::format("{} {} or else {}, but not both", subject.text, first, second), "either/or-else", {0, 1, 2}}};
 }
 
 Narrator::Frames Narrator::EitherInRussian(Entity a, Entity b, Entity c)
 {
-    const auto [subject, gender] = Who(a);
+    const Subject subject = Who(a);
     if (b.category == c.category) {
-        if (const auto parts = Shared("is", b, c, gender)) {
+        if (const auto parts = Shared("is", b, c, subject.gender)) {
             const auto& [head, first, second, tail] = *parts;
-            return {fmt::format("{} {} либо {}, либо {} {}", subject, head, first, second, tail),
-                    fmt::format("{} {} или {}, или {} {}", subject, head, first, second, tail)};
+            return {{fmt::format("{} {} либо {}, либо {} {}", subject.text, head, first, second, tail),
+                     "either/shared",
+                     {0, 1, 2}},
+                    {fmt::format("{} {} или {}, или {} {}", subject.text, head, first, second, tail),
+                     "either/shared",
+                     {0, 1, 2}}};
         }
         const auto [first, second] = std::array{Who(b), Who(c)};
-        const auto identity = fmt::format("{} — это либо {}, либо {}", subject, first.text, second.text);
+        Said identity{fmt::format("{} — это либо {}, либо {}", subject.text, first.text, second.text),
+                      "either/identity",
+                      {0, 1, 2}};
         // One verb cannot agree with two genders.
         if (IsName(a) || first.gender != second.gender)
             return {identity};
-        return WithIdentity(fmt::format("либо {}, либо {} {}", first.text, second.text, Plain("is", a, first.gender)),
+        return WithIdentity({fmt::format("либо {}, либо {} {}", first.text, second.text, Plain("is", a, first.gender)),
+                             "either/subjects",
+                             {0, 1, 2}},
                             identity);
     }
     if (IsName(b) || IsName(c)) {
-        const auto [first, second] = std::array{Who(b).text, Who(c).text};
-        return {fmt::format("{} — либо {}, либо {} (это разные {})", subject, first, second,
-                            _theme.noun[Russian].forms[1])};
+        const auto [first, second] = std::array{Who(b), Who(c)};
+        const Gender gender = PairGender(first, second);
+        const std::string one = Fill({"{один|одна|одни|одно}", {}}, {.gender = gender});
+        return {{fmt::format("{} и {} — разные {}, и {} из них {}", first.text, second.text,
+                             _theme.noun[Russian].forms[1], one, Plain("is", a, gender)),
+                 "either/apart",
+                 {0, 1, 2}}};
     }
-    const auto [first, second] = std::array{Plain("is", b, gender), Plain("is", c, gender)};
-    return {fmt::format("{} либо {}, либо {}, но не то и другое сразу", subject, first, second),
-            fmt::format("верно только одно из двух: {} или {}, или {}", subject, first, second)};
+    const auto [first, second] = std::array{Plain("is", b, subject.gender), Plain("is", c, subject.gender)};
+    return {{fmt::format("{} либо {}, либо {}, но не то и другое сразу", subject.text, first, second),
+             "either/predicates-not-both",
+             {0, 1, 2}},
+            {fmt::format("{} {} или же {}, но не то и другое сразу", subject.text, first, second),
+             "either/or-else",
+             {0, 1, 2}}};
 }
 
-// Across categories b and c are named as subjects: "neither baked rye nor won" would not say that they differ.
+// Of b and c from different categories, the sentence must also say that they are two subjects, or it leaves open
+// that one subject is both.
 Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c)
 {
-    const auto [subject, gender] = Who(a);
-    if (const auto parts = Shared("is", b, c, gender)) {
+    const Subject subject = Who(a);
+    if (const auto parts = Shared("is", b, c, subject.gender)) {
         const auto& [head, first, second, tail] = *parts;
-        return {fmt::format("{} {} neither {} nor {} {}", subject, head, first, second, tail)};
+        return {{fmt::format("{} {} neither {} nor {} {}", subject.text, head, first, second, tail),
+                 "neither/shared",
+                 {0, 1, 2}}};
     }
     const auto [first, second] = std::array{Who(b), Who(c)};
-    const auto identity = fmt::format("{} {} neither {} nor {}", subject, gender == Gender::Plural ? "are" : "is",
-                                      first.text, second.text);
+    const char* is = subject.gender == Gender::Plural ? "are" : "is";
+    const std::string& nouns = _theme.noun[English].forms[1];
+    if (b.category != c.category) {
+        if (IsName(a)) {
+            return {{fmt::format("{} and {} are two different {}, and neither is {}", first.text, second.text, nouns,
+                                 subject.text),
+                     "neither/apart-identity",
+                     {0, 1, 2}},
+                    {fmt::format("{} {} neither {} nor {}, and those are two different {}", subject.text, is,
+                                 first.text, second.text, nouns),
+                     "neither/identity-apart",
+                     {0, 1, 2}}};
+        }
+        const std::string predicate = Plain("is", a, Gender::Masculine);
+        return {
+            {fmt::format("{} and {} are two different {}, and neither {}", first.text, second.text, nouns, predicate),
+             "neither/apart",
+             {0, 1, 2}},
+            {fmt::format("neither {} nor {} {}, and the two are different {}", first.text, second.text, predicate,
+                         nouns),
+             "neither/subjects-apart",
+             {0, 1, 2}}};
+    }
+    Said identity{fmt::format("{} {} neither {} nor {}", subject.text, is, first.text, second.text),
+                  "neither/identity",
+                  {0, 1, 2}};
     if (IsName(a))
         return {identity};
-    return WithIdentity(fmt::format("neither {} nor {} {}", first.text, second.text, Plain("is", a, second.gender)),
+    return WithIdentity({fmt::format("neither {} nor {} {}", first.text, second.text, Plain("is", a, second.gender)),
+                         "neither/subjects",
+                         {0, 1, 2}},
                         identity);
 }
 
 Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c)
 {
-    const auto [subject, gender] = Who(a);
+    const Subject subject = Who(a);
     // Of an amount Russian says what it was not: "упала не 10 раз и не 12 раз".
-    if (const auto parts = _theme.categories[b.category].ordered ? Shared("is", b, c, gender) : std::nullopt) {
+    if (const auto parts = _theme.categories[b.category].ordered ? Shared("is", b, c, subject.gender) : std::nullopt) {
         const auto& [head, first, second, tail] = *parts;
-        return {fmt::format("{} {} не {} и не {} {}", subject, head, first, second, tail)};
+        return {{fmt::format("{} {} не {} и не {} {}", subject.text, head, first, second, tail),
+                 "neither/shared",
+                 {0, 1, 2}}};
     }
-    if (const auto parts = Shared("not", b, c, gender)) {
+    if (const auto parts = Shared("not", b, c, subject.gender)) {
         const auto& [head, first, second, tail] = *parts;
         if (head.starts_with("не "))
-            return {fmt::format("{} {} ни {}, ни {} {}", subject, head, first, second, tail)};
+            return {{fmt::format("{} {} ни {}, ни {} {}", subject.text, head, first, second, tail),
+                     "neither/shared",
+                     {0, 1, 2}}};
         if (head.ends_with(" не"))
-            return {fmt::format("{} {} {} и не {} {}", subject, head, first, second, tail)};
+            return {{fmt::format("{} {} {} и не {} {}", subject.text, head, first, second, tail),
+                     "neither/shared",
+                     {0, 1, 2}}};
     }
-    const auto [first, second] = std::array{Who(b).text, Who(c).text};
-    const auto identity = fmt::format("{} — не {} и не {}", subject, first, second);
-    if (!IsName(a)) {
-        if (const Phrase& denial = Phrases(a.category, "not").front(); denial.text.starts_with("не ") && Agrees(denial))
-            return WithIdentity(fmt::format("ни {}, ни {} {}", first, second, Plain("not", a, Gender::Plural)),
-                                identity);
+    const auto [first, second] = std::array{Who(b), Who(c)};
+    const std::string& nouns = _theme.noun[Russian].forms[1];
+    // "Ни A, ни B не ..." needs a denial that agrees with the plural.
+    const bool plural = !IsName(a) && Phrases(a.category, "not").front().text.starts_with("не ") &&
+                        Agrees(Phrases(a.category, "not").front());
+    if (b.category != c.category) {
+        const Gender gender = PairGender(first, second);
+        if (IsName(a)) {
+            return {{fmt::format("{} и {} — разные {}, и {} — {}", first.text, second.text, nouns, subject.text,
+                                 Fill({"ни {тот|та|те|то}, ни {другой|другая|другие|другое}", {}}, {.gender = gender})),
+                     "neither/apart-identity",
+                     {0, 1, 2}}};
+        }
+        Frames frames{{fmt::format("{} и {} — разные {}, и ни {} из них {}", first.text, second.text, nouns,
+                                   Fill({"{один|одна|одни|одно}", {}}, {.gender = gender}), Plain("not", a, gender)),
+                       "neither/apart",
+                       {0, 1, 2}}};
+        if (plural) {
+            frames.push_back({fmt::format("ни {}, ни {} {}, и это разные {}", first.text, second.text,
+                                          Plain("not", a, Gender::Plural), nouns),
+                              "neither/subjects-apart",
+                              {0, 1, 2}});
+        }
+        return frames;
+    }
+    Said identity{
+        fmt::format("{} — не {} и не {}", subject.text, first.text, second.text), "neither/identity", {0, 1, 2}};
+    if (plural) {
+        return WithIdentity({fmt::format("ни {}, ни {} {}", first.text, second.text, Plain("not", a, Gender::Plural)),
+                             "neither/subjects",
+                             {0, 1, 2}},
+                            identity);
     }
     return {identity};
 }
@@ -205,48 +306,84 @@ Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c)
 Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
 {
     const auto [first, second] = std::array{Who(a), Who(b)};
-    const bool alike = first.gender == second.gender && first.gender != Gender::Plural;
-    const Gender gender = alike ? first.gender : _theme.noun[_language].gender;
+    const Gender gender = PairGender(first, second);
     const auto [one, other] = std::array{Plain("is", c, gender), Plain("is", d, gender)};
     if (_language == English) {
-        return {fmt::format("of {} and {}, one {} and the other {}", first.text, second.text, one, other),
-                fmt::format("take {} and {}: one of them {}, while the other {}", first.text, second.text, one, other)};
+        return {{fmt::format("of {} and {}, one {} and the other {}", first.text, second.text, one, other),
+                 "pairs/of",
+                 {0, 1, 2, 3}},
+                {fmt::format("one of {} and {} {}, and the other {}", first.text, second.text, one, other),
+                 "pairs/one-of",
+                 {0, 1, 2, 3}}};
     }
     const auto shared = Shared("is", c, d, gender);
     const std::string rest = shared ? fmt::format("— {} {}", shared->second, shared->tail) : other;
     const auto agreeing = [&](const char* forms) { return Fill({forms, {}}, {.gender = gender}); };
-    const std::string halves = fmt::format("{} из них {}, а {} {}", agreeing("{Один|Одна|Одни|Одно}"), one,
-                                           agreeing("{другой|другая|другие|другое}"), rest);
-    return {
-        fmt::format("{}: {} и {}. {}", _theme.people ? "речь о двоих" : "вот пара", first.text, second.text, halves),
-        fmt::format("{} и {} — разные {}. {}", first.text, second.text, _theme.noun[Russian].forms[1], halves)};
+    return {{fmt::format("{} и {}: {} из них {}, а {} {}", first.text, second.text, agreeing("{один|одна|одни|одно}"),
+                         one, agreeing("{другой|другая|другие|другое}"), rest),
+             "pairs/of",
+             {0, 1, 2, 3}},
+            {fmt::format("{} из двоих, {} или {}, {}, а {} {}", agreeing("{один|одна|одни|одно}"), first.text,
+                         second.text, one, agreeing("{другой|другая|другие|другое}"), rest),
+             "pairs/one-of",
+             {0, 1, 2, 3}}};
 }
 
-Narrator::Frames Narrator::Different(std::vector<Entity> entities)
+Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)
 {
     // A name after a description would read as that description's owner.
-    std::ranges::stable_partition(entities, IsName);
-    std::vector<std::string> subjects;
-    subjects.reserve(entities.size());
-    for (const Entity entity : entities)
-        subjects.push_back(Who(entity).text);
+    std::vector<int> roles(entities.size());
+    std::iota(roles.begin(), roles.end(), 0);
+    std::ranges::stable_partition(roles, [&](int role) { return IsName(entities[role]); });
+    std::vector<Subject> subjects;
+    std::vector<std::string> texts;
+    for (const int role : roles) {
+        subjects.push_back(Who(entities[role]));
+        texts.push_back(subjects.back().text);
+    }
     const bool three = subjects.size() == 3;
     const auto& noun = _theme.noun[_language].forms;
+    Frames frames;
     if (_language == English) {
-        return {fmt::format("{} are {} different {}", Listed(subjects, English), three ? "three" : "four", noun[1]),
-                fmt::format("no two of these are the same {}: {}", noun[0], Join(subjects, "; "))};
+        frames.push_back(
+            {fmt::format("{} are {} different {}", Listed(texts, English), three ? "three" : "four", noun[1]),
+             "different/count", roles});
+    } else if (std::ranges::none_of(texts, [](const std::string& text) { return Contains(text, ","); })) {
+        // Russian descriptions have commas of their own, and a list of them would run together.
+        frames.push_back({fmt::format("{} — разные {}", Listed(texts, Russian), noun[1]), "different/list", roles});
     }
-    // Russian descriptions have commas of their own, so only semicolons show where each one ends.
-    const char* count = _theme.people ? (three ? "трое" : "четверо") : (three ? "три" : "четыре");
-    return {
-        fmt::format("все {} — разные {}: {}", count, noun[1], Join(subjects, "; ")),
-        fmt::format("в этом списке {} не повторяется: {}", _theme.people ? "никто" : "ничто", Join(subjects, "; "))};
+    // Otherwise, or for a change, one description becomes what none of the others is.
+    const Entity denied = entities[roles.back()];
+    texts.pop_back();
+    std::vector<int> order{roles.back()};
+    order.insert(order.end(), roles.begin(), roles.end() - 1);
+    if (_language == English) {
+        const std::string others = three ? fmt::format("neither {} nor {}", texts[0], texts[1])
+                                         : fmt::format("none of {}", Listed(texts, English));
+        frames.push_back({fmt::format("{} {}, and the {} are different {}", others,
+                                      Plain("is", denied, Gender::Masculine), three ? "two" : "three", noun[1]),
+                          "different/none-of", order});
+        return frames;
+    }
+    std::vector<std::string> nots;
+    for (const std::string& text : texts)
+        nots.push_back("ни " + text);
+    frames.push_back({fmt::format("{} {}, и {} разные {}", Join(nots, ", "), Plain("not", denied, Gender::Plural),
+                                  three ? "это" : "все они —", noun[1]),
+                      "different/none-of", order});
+    return frames;
 }
 
 /// "The winner is Mira" is a pleasant change among people; said of things it sounds like a ledger.
-Narrator::Frames Narrator::WithIdentity(const std::string& frame, const std::string& identity) const
+Narrator::Frames Narrator::WithIdentity(Said frame, Said identity) const
 {
-    return _theme.people ? Frames{frame, identity} : Frames{frame};
+    return _theme.people ? Frames{std::move(frame), std::move(identity)} : Frames{std::move(frame)};
+}
+
+Gender Narrator::PairGender(const Subject& first, const Subject& second) const
+{
+    const bool alike = first.gender == second.gender && first.gender != Gender::Plural;
+    return alike ? first.gender : _theme.noun[_language].gender;
 }
 
 Narrator::Subject Narrator::Who(Entity entity, const std::string& key)

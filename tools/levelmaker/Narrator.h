@@ -5,6 +5,14 @@
 
 namespace levelmaker {
 
+/// A clue in words. The form names the frame it was said in, and the roles say which of the clue's entities the frame
+/// names, in its order, so that a check can read the sentence's own meaning without the maker's logic.
+struct Said {
+    std::string text;
+    std::string form;
+    std::vector<int> roles;
+};
+
 /// Words the story and the clues of one level in one language. It goes round every list of phrasings in turn, so that a
 /// level repeats none before it has used them all. Entities and categories are the theme's.
 class Narrator {
@@ -14,7 +22,7 @@ public:
     /// The opening, then the notes and the task that belong to the categories in play.
     std::string Story(const Phrase& opening, const std::vector<int>& categories, int size);
 
-    std::string Say(const Clue& clue);
+    Said Say(const Clue& clue);
 
 private:
     struct Subject {
@@ -30,18 +38,20 @@ private:
         std::string tail;
     };
 
-    using Frames = std::vector<std::string>;
+    using Frames = std::vector<Said>;
 
-    std::string Compose(const Clue& clue);
-    std::string Simple(const std::string& key, Entity a, Entity b);
-    std::string Comparison(const Clue& clue);
+    Said Compose(const Clue& clue);
+    Said Simple(const std::string& key, Entity a, Entity b);
+    Said Comparison(const Clue& clue);
     Frames EitherInEnglish(Entity a, Entity b, Entity c);
     Frames EitherInRussian(Entity a, Entity b, Entity c);
     Frames NeitherInEnglish(Entity a, Entity b, Entity c);
     Frames NeitherInRussian(Entity a, Entity b, Entity c);
     Frames Pairs(Entity a, Entity b, Entity c, Entity d);
-    Frames Different(std::vector<Entity> entities);
-    Frames WithIdentity(const std::string& frame, const std::string& identity) const;
+    Frames Different(const std::vector<Entity>& entities);
+    Frames WithIdentity(Said frame, Said identity) const;
+    /// One gender for "one of them" said of two subjects.
+    Gender PairGender(const Subject& first, const Subject& second) const;
 
     Subject Who(Entity entity, const std::string& key = "who");
     std::string Plain(const std::string& key, Entity entity, Gender gender) const;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
+#include <utility>
 
 namespace levelmaker {
 
@@ -134,6 +135,22 @@ std::string WithSoundPrepositions(std::string text)
 
 }
 
+std::string Unbroken(const std::string& text, const std::set<std::string>& units)
+{
+    std::string joined;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const bool afterNumber = at > 0 && std::isdigit(static_cast<unsigned char>(text[at - 1]));
+        const auto rest = std::string_view(text).substr(at + 1);
+        const bool unit = afterNumber && std::ranges::any_of(units, [&](const std::string& word) {
+                              return rest.starts_with(word) &&
+                                     (rest.size() == word.size() ||
+                                      std::string_view(" .,;:!?)»”").find(rest[word.size()]) != std::string_view::npos);
+                          });
+        joined += text[at] == ' ' && unit ? "\u00A0" : text.substr(at, 1);
+    }
+    return joined;
+}
+
 std::optional<Gender> TakeGenderMark(std::string& text)
 {
     constexpr std::array<std::string_view, 4> marks{"(m)", "(f)", "(p)", "(n)"};
@@ -190,7 +207,17 @@ std::string Polish(std::string text, Language language)
         text += '.';
     for (const std::string mark : {",", ".", ":", ";", ")", " ("})
         text = ReplaceAll(std::move(text), "," + mark, mark);
-    return Capitalised(std::move(text));
+    // Straight quotes open and close in turn.
+    static const Translated<std::array<std::string, 2>> quotes{{{"“", "”"}, {"«", "»"}}};
+    std::string quoted;
+    bool open = true;
+    for (const char c : text) {
+        if (c == '"')
+            quoted += quotes[language][!std::exchange(open, !open)];
+        else
+            quoted += c;
+    }
+    return Capitalised(std::move(quoted));
 }
 
 }

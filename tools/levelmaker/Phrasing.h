@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 
 namespace levelmaker {
 
@@ -33,6 +34,9 @@ bool Agrees(const Phrase& phrase);
 
 /// The sample is any entity of the predicate's category. Nothing when the predicate cannot be shared.
 std::optional<PredicateParts> CutPredicate(const Phrase& predicate, const Word& sample, Language language);
+
+/// Joins a number to the unit after it with a no-break space, so that "5 kg" never parts at a line's end.
+std::string Unbroken(const std::string& text, const std::set<std::string>& units);
 
 /// Makes a finished sentence of filled phrases: capital, full stop, articles, stray commas, typography.
 std::string Polish(std::string text, Language language);

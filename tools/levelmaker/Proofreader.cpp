@@ -76,7 +76,7 @@ std::vector<std::string> Proofreader::Samples(Language language) const
     Narrator narrator(_theme, language, Random(_theme.name));
     auto lines = Stories(narrator, language);
     for (const Clue& clue : SampleClues(language, 0))
-        lines.push_back(narrator.Say(clue));
+        lines.push_back(narrator.Say(clue).text);
     return lines;
 }
 
