@@ -53,56 +53,88 @@ Formulas AllApart(const Words& words, size_t first = 0)
     return parts;
 }
 
+Formula Or(Formulas parts)
+{
+    return {Formula::Operator::Or, std::move(parts)};
+}
+
+Formula NeitherIs(const Word& subject, const Word& first, const Word& second)
+{
+    return Formula::All({Apart(subject, first), Apart(subject, second)});
+}
+
 // Read off sentences of each frame in both languages. Where a sentence names two people side by side ("neither X
 // nor Y", «ни X, ни Y») and does not say that they differ, its meaning does not say so either.
 const std::vector<Form>& Forms()
 {
+    const auto is = [](const Words& w) { return Is(w[0], w[1]); };
+    const auto isNot = [](const Words& w) { return Apart(w[0], w[1]); };
+    const auto less = [](const Words& w) { return Less(w[0], w[1], w[2]); };
+    // "Hugo ordered the coffee"; "Dr Moss packed a crowbar or else brought the 10 kg suitcase, but not both";
+    // "Either Olga or Milena met the squirrel". An "either ... or" is always exclusive.
+    const auto either = [](const Words& w) { return Xor(Is(w[0], w[1]), Is(w[0], w[2])); };
+    // "Mr Grey and the guest with the 14 kg suitcase are two different guests, and one of them packed a teddy bear."
+    const auto eitherApart = [](const Words& w) {
+        return Formula::All({Apart(w[1], w[2]), Or({Is(w[0], w[1]), Is(w[0], w[2])})});
+    };
+    // "Pablo went on at neither 19:15 nor 19:30", "Neither Nur nor Dalia sat on the rock": nothing about the two.
+    const auto neither = [](const Words& w) { return NeitherIs(w[0], w[1], w[2]); };
+    // "Neither Olaf nor the skipper 8 miles out signalled with the horn, and the two are different skippers."
+    const auto neitherApart = [](const Words& w) {
+        return Formula::All({NeitherIs(w[0], w[1], w[2]), Apart(w[1], w[2])});
+    };
+    // "Timur, the skier in the purple hat and the skier who hit the fence are three different skiers."
+    const auto different = [](const Words& w) { return Formula::All(AllApart(w)); };
+    // "None of Tilda, the sweep with the crow and the sweep 20 metres up found the oilcan, and the three are different
+    // sweeps": the first word is what none of them did.
+    const auto noneOf = [](const Words& w) {
+        Formulas parts = AllApart(w, 1);
+        for (size_t i = 1; i < w.size(); ++i)
+            parts.push_back(Apart(w[0], w[i]));
+        return Formula::All(parts);
+    };
+    // "Of Wendy and Martin, one left something in the tram and the other lost something on Monday": two people, each
+    // with one of the two.
+    const auto pair = [](const Words& w) {
+        return Formula::All({Apart(w[0], w[1]), Or({Formula::All({Is(w[0], w[2]), Is(w[1], w[3])}),
+                                                    Formula::All({Is(w[0], w[3]), Is(w[1], w[2])})})});
+    };
+    const std::string one = "один из них|одна из них|одно из них";
+    const std::string other = "другой|другая|другое";
+    // Sentences written whole for a theme or a lesson ("Zoya lost to Walter at the scales by exactly 10 kg") share no
+    // word, and have none to check.
     static const std::vector<Form> forms{
-        // Sentences written whole for a theme: "Alla talked about her garden." The words vary too much to check.
-        {"is", "tt", [](const Words& w) { return Is(w[0], w[1]); }, {}, {}},
-        {"not", "tt", [](const Words& w) { return Apart(w[0], w[1]); }, {}, {}},
-        // "Irma reached the park earlier than the spy": the first has the lower element of the scale. Themes word these
-        // freely ("Zoya lost to Walter at the scales by exactly 10 kg"), so no word is common to all.
-        {"less", "ctt", [](const Words& w) { return Less(w[0], w[1], w[2]); }, {}, {}},
+        {"is", "tt", is, {}, {}},
+        {"lesson/is", "tt", is, {}, {}},
+        {"not", "tt", isNot, {}, {}},
+        {"lesson/not", "tt", isNot, {}, {}},
+        // "Irma reached the park earlier than the spy": the first named has the lower element of the scale.
+        {"less", "ctt", less, {}, {}},
+        {"lesson/less", "ctt", less, {}, {}},
         {"more", "ctt", [](const Words& w) { return Less(w[0], w[2], w[1]); }, {}, {}},
         {"less by", "cttn", [](const Words& w) { return Gap(w[0], w[1], w[2], w[3]); }, {}, {}},
         {"more by", "cttn", [](const Words& w) { return Gap(w[0], w[2], w[1], w[3]); }, {}, {}},
-        // "X is either B or C, but not both": "either ... or" is always exclusive.
-        {"either",
-         "ttt",
-         [](const Words& w) { return Xor(Is(w[0], w[1]), Is(w[0], w[2])); },
-         {"either", "or"},
-         {"либо", "или"}},
-        // "X is neither B nor C", "Neither B nor C is X": two facts about X, none about B and C.
-        {"neither",
-         "ttt",
-         [](const Words& w) {
-             return Formula::All({Apart(w[0], w[1]), Apart(w[0], w[2])});
-         },
-         {"neither"},
-         {"ни", "не"}},
-        // "A, B and C are three different people."
-        {"different",
-         "ttt+",
-         [](const Words& w) { return Formula::All(AllApart(w)); },
-         {"different", "same"},
-         {"разные", "повторяется"}},
-        // "Of X and Y, one did B and the other C."
-        {"one-other",
-         "tttt",
-         [](const Words& w) {
-             return Xor(Formula::All({Is(w[0], w[2]), Is(w[1], w[3])}), Formula::All({Is(w[0], w[3]), Is(w[1], w[2])}));
-         },
-         {"other"},
-         {"другой", "другая", "другое", "другие"}},
-        // "X did not pack B, and neither X nor B's owner did C": the first fact says the two differ.
-        {"neither/apart",
-         "ttt",
-         [](const Words& w) {
-             return Formula::All({Apart(w[0], w[1]), Apart(w[0], w[2]), Apart(w[1], w[2])});
-         },
-         {"neither", "not"},
-         {"ни", "не"}},
+        {"lesson/either", "ttt", either, {}, {}},
+        {"either/identity", "ttt", either, {"either"}, {"либо|или"}},
+        {"either/identity-not-both", "ttt", either, {"either", "not both"}, {"либо|или", "не то и другое"}},
+        {"either/or-else", "ttt", either, {"or else", "not both"}, {"или же", "не то и другое"}},
+        {"either/predicates-not-both", "ttt", either, {"either", "not both"}, {"либо|или", "не то и другое"}},
+        {"either/shared", "ttt", either, {"either"}, {"либо|или"}},
+        {"either/subjects", "ttt", either, {"either"}, {"либо|или"}},
+        {"either/subjects-not-both", "ttt", either, {"either", "not both"}, {"либо|или", "не то и другое"}},
+        {"either/apart", "ttt", eitherApart, {"different", "one of them"}, {"разные", one}},
+        {"neither/identity", "ttt", neither, {"neither"}, {"не"}},
+        {"neither/shared", "ttt", neither, {"neither"}, {"ни|не"}},
+        {"neither/subjects", "ttt", neither, {"neither"}, {"ни"}},
+        {"neither/apart", "ttt", neitherApart, {"different", "neither"}, {"разные", "ни один|ни одна|ни одно"}},
+        {"neither/apart-identity", "ttt", neitherApart, {"different", "neither"}, {"разные", "ни тот|ни та|ни то"}},
+        {"neither/identity-apart", "ttt", neitherApart, {"neither", "different"}, {"ни|не", "разные"}},
+        {"neither/subjects-apart", "ttt", neitherApart, {"neither", "different"}, {"ни", "разные"}},
+        {"different/count", "ttt+", different, {"different"}, {"разные"}},
+        {"different/list", "ttt+", different, {"different"}, {"разные"}},
+        {"different/none-of", "ttt+", noneOf, {"neither|none", "different"}, {"ни", "разные"}},
+        {"pairs/of", "tttt", pair, {"one", "other"}, {one, other}},
+        {"pairs/one-of", "tttt", pair, {"one of", "other"}, {"один из двоих|одна из двоих|одно из двоих", other}},
     };
     return forms;
 }
@@ -150,6 +182,19 @@ bool LetterAt(const std::string& text, size_t at)
 {
     const auto c = static_cast<unsigned char>(text[at]);
     return c < 0x80 ? std::isalnum(c) != 0 : IsCyrillicLead(c);
+}
+
+/// Whether the text has one of the words or phrases, which are parted by "|".
+bool HasOneOf(const std::string& text, const std::string& words)
+{
+    for (size_t from = 0;;) {
+        const size_t bar = words.find('|', from);
+        if (HasWord(text, words.substr(from, bar - from)))
+            return true;
+        if (bar == std::string::npos)
+            return false;
+        from = bar + 1;
+    }
 }
 
 std::optional<Word> ParseWord(const json& value, char kind, const Level& level)
@@ -238,9 +283,10 @@ void CheckLevel(const Level& level, const std::string& language, const json& wor
                 continue;
             }
             const Form& form = *FindForm(entries[i][0]);
-            const auto& keywords = language == "ru" ? form.russian : form.english;
-            if (!keywords.empty() && std::ranges::none_of(keywords, [&](const auto& w) { return HasWord(text, w); }))
-                fault(fmt::format("{} is worded as \"{}\" but has none of its words: {}", clue, form.name, text));
+            for (const std::string& words : language == "ru" ? form.russian : form.english) {
+                if (!HasOneOf(text, words))
+                    fault(fmt::format("{} is worded as \"{}\" but lacks \"{}\": {}", clue, form.name, words, text));
+            }
             const Formula& meaning = std::get<Formula>(read);
             if (!Follows(level, {solution}, meaning))
                 fault(fmt::format("{} is false of the solution: {}", clue, text));

@@ -20,7 +20,8 @@ struct Form {
     /// One letter a word: 't' a title, 'c' a category, 'n' a number of steps; '+' repeats the last letter.
     std::string words;
     std::function<Formula(const std::vector<Word>&)> meaning;
-    /// Every sentence in the frame has one of these words, so that a frame's name cannot drift from its text.
+    /// Every sentence in the frame has each of these words or phrases, or one of those that "|" parts, so that a
+    /// frame's name cannot drift from its text.
     std::vector<std::string> english;
     std::vector<std::string> russian;
 };
