@@ -25,14 +25,14 @@ bool Marks::Mark(Title a, Title b, State state)
     return true;
 }
 
-std::vector<int> Marks::Options(Title title, int category) const
+unsigned Marks::Options(Title title, int category) const
 {
     if (category == title.category)
-        return {title.element};
-    std::vector<int> options;
+        return 1u << title.element;
+    unsigned options = 0;
     for (int element = 0; element < _entities; ++element) {
         if (At(title, {category, element}) != State::Cross)
-            options.push_back(element);
+            options |= 1u << element;
     }
     return options;
 }
@@ -104,11 +104,7 @@ bool Grid(Marks& marks, bool& contradiction)
                     for (int third = 0; third < marks.Categories(); ++third) {
                         if (third == first || third == second)
                             continue;
-                        const auto ours = marks.Options(x, third);
-                        const auto theirs = marks.Options(y, third);
-                        std::vector<int> shared;
-                        std::ranges::set_intersection(ours, theirs, std::back_inserter(shared));
-                        if (shared.empty()) {
+                        if ((marks.Options(x, third) & marks.Options(y, third)) == 0) {
                             changed |= marks.Mark(x, y, State::Cross);
                             break;
                         }
@@ -150,8 +146,9 @@ public:
         }
         bool changed = false;
         for (const auto& [who, category] : _slots) {
-            for (int element : _marks.Options(_titles[who], category)) {
-                if (Seen(who, category, element))
+            const unsigned options = _marks.Options(_titles[who], category);
+            for (int element = 0; element < _marks.Entities(); ++element) {
+                if (!(options & (1u << element)) || Seen(who, category, element))
                     continue;
                 _values[who][category] = element;
                 _fixed = {who, category};
@@ -203,7 +200,10 @@ private:
         const Slot slot = _slots[next];
         if (_fixed == slot)
             return Consistent(slot.who) && Evaluate(_clue) != false && Search(next + 1);
-        for (int element : _marks.Options(_titles[slot.who], slot.category)) {
+        const unsigned options = _marks.Options(_titles[slot.who], slot.category);
+        for (int element = 0; element < _marks.Entities(); ++element) {
+            if (!(options & (1u << element)))
+                continue;
             _values[slot.who][slot.category] = element;
             if (Consistent(slot.who) && Evaluate(_clue) != false && Search(next + 1)) {
                 _values[slot.who][slot.category] = Unknown;

@@ -18,8 +18,8 @@ public:
     State At(Title a, Title b) const { return _cells[Index(a) * _titles + Index(b)]; }
     /// Returns whether the cell was open.
     bool Mark(Title a, Title b, State state);
-    /// The elements of a category that a title may still go with.
-    std::vector<int> Options(Title title, int category) const;
+    /// The elements of a category that a title may still go with, one bit each.
+    unsigned Options(Title title, int category) const;
     bool Complete() const;
 
 private:

@@ -349,10 +349,11 @@ bool HasWord(const std::string& text, const std::string& word)
 std::vector<std::string> WordingFaults(const std::string& folder)
 {
     const json wording = Load(folder, "levels/wording.json");
+    const std::vector<Level> levels = LoadLevels(folder);
     std::vector<std::string> faults;
     for (const std::string language : {"en", "ru"}) {
         const json texts = Load(folder, "locale/" + language + "/levels.json");
-        for (const Level& level : LoadLevels(folder))
+        for (const Level& level : levels)
             CheckLevel(level, language, wording, texts, faults);
     }
     return faults;
