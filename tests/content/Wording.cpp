@@ -70,8 +70,8 @@ const std::vector<Form>& Forms()
     const auto is = [](const Words& w) { return Is(w[0], w[1]); };
     const auto isNot = [](const Words& w) { return Apart(w[0], w[1]); };
     const auto less = [](const Words& w) { return Less(w[0], w[1], w[2]); };
-    // "Hugo ordered the coffee"; "Dr Moss packed a crowbar or else brought the 10 kg suitcase, but not both";
-    // "Either Olga or Milena met the squirrel". An "either ... or" is always exclusive.
+    // "Dr Moss packed a crowbar or else brought the 10 kg suitcase, but not both"; "Either Olga or Milena met the
+    // squirrel": the first word is the one they are about. An "either ... or" is always exclusive.
     const auto either = [](const Words& w) { return Xor(Is(w[0], w[1]), Is(w[0], w[2])); };
     // "Mr Grey and the guest with the 14 kg suitcase are two different guests, and one of them packed a teddy bear."
     const auto eitherApart = [](const Words& w) {
@@ -123,18 +123,18 @@ const std::vector<Form>& Forms()
         {"either/subjects", "ttt", either, {"either"}, {"либо|или"}},
         {"either/subjects-not-both", "ttt", either, {"either", "not both"}, {"либо|или", "не то и другое"}},
         {"either/apart", "ttt", eitherApart, {"different", "one of them"}, {"разные", one}},
-        {"neither/identity", "ttt", neither, {"neither"}, {"не"}},
-        {"neither/shared", "ttt", neither, {"neither"}, {"ни|не"}},
+        {"neither/identity", "ttt", neither, {"neither"}, {"и не"}},
+        {"neither/shared", "ttt", neither, {"neither"}, {"ни|и не"}},
         {"neither/subjects", "ttt", neither, {"neither"}, {"ни"}},
         {"neither/apart", "ttt", neitherApart, {"different", "neither"}, {"разные", "ни один|ни одна|ни одно"}},
         {"neither/apart-identity", "ttt", neitherApart, {"different", "neither"}, {"разные", "ни тот|ни та|ни то"}},
-        {"neither/identity-apart", "ttt", neitherApart, {"neither", "different"}, {"ни|не", "разные"}},
+        {"neither/identity-apart", "ttt", neitherApart, {"neither", "different"}, {"ни|и не", "разные"}},
         {"neither/subjects-apart", "ttt", neitherApart, {"neither", "different"}, {"ни", "разные"}},
         {"different/count", "ttt+", different, {"different"}, {"разные"}},
         {"different/list", "ttt+", different, {"different"}, {"разные"}},
         {"different/none-of", "ttt+", noneOf, {"neither|none", "different"}, {"ни", "разные"}},
-        {"pairs/of", "tttt", pair, {"one", "other"}, {one, other}},
-        {"pairs/one-of", "tttt", pair, {"one of", "other"}, {"один из двоих|одна из двоих|одно из двоих", other}},
+        {"pairs/of", "tttt", pair, {"of", "the other"}, {one, other}},
+        {"pairs/one-of", "tttt", pair, {"one of", "the other"}, {"один из двоих|одна из двоих|одно из двоих", other}},
     };
     return forms;
 }
