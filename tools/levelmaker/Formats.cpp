@@ -1,5 +1,6 @@
 #include "Formats.h"
 
+#include "CheckOff.h"
 #include "Text.h"
 
 #include <fmt/format.h>
@@ -57,49 +58,15 @@ Json Formula(const Clue& clue)
     return all;
 }
 
-/// The category that most of the entities belong to; of several, the first.
-int CommonestCategory(const std::vector<Entity>& entities)
+Json CheckOffRulesOf(const Level& level)
 {
-    return std::ranges::max(entities, {},
-                            [&](Entity entity) {
-                                return std::pair(std::ranges::count(entities, entity.category, &Entity::category),
-                                                 -entity.category);
-                            })
-        .category;
-}
-
-/// Checks of the solution that make the clue true by themselves. Placing all of a clue's entities in one category
-/// always does: for a comparison its scale, otherwise the one that needs the fewest checks.
-std::vector<std::pair<Entity, Entity>> Witnesses(const Clue& clue, const Solution& solution)
-{
-    const bool compares = clue.kind == ClueKind::Less || clue.kind == ClueKind::Gap;
-    const int anchor = compares ? clue.scale : CommonestCategory(clue.entities);
-    std::vector<std::pair<Entity, Entity>> checks;
-    for (const Entity entity : clue.entities) {
-        if (entity.category != anchor)
-            checks.emplace_back(entity, solution.Partner(entity, anchor));
-    }
-    return checks;
-}
-
-/// [block, y, x]
-Json CellOf(Entity a, Entity b, const std::vector<Block>& blocks)
-{
-    const auto block = std::ranges::find(blocks, Block{a.category, b.category});
-    return block == blocks.end() ? CellOf(b, a, blocks) : Json::array({block - blocks.begin(), a.element, b.element});
-}
-
-Json CheckOffRules(const Level& level)
-{
-    const auto blocks = BlocksOf(level.recipe.size.categories);
     Json rules = Json::array();
-    for (const auto* clues : {&level.clues, &level.extraClues}) {
-        for (const Clue& clue : *clues) {
-            Json cells = Json::array();
-            for (const auto& [a, b] : Witnesses(clue, level.solution))
-                cells.push_back(CellOf(a, b, blocks));
-            rules.push_back({{"positive", cells}, {"negative", Json::array()}});
-        }
+    for (const Rule& rule : CheckOffRules(level.solution, level.clues, level.extraClues, level.recipe.style->skill)) {
+        Json positive = Json::array();
+        Json negative = Json::array();
+        for (const Mark& mark : rule)
+            (mark.check ? positive : negative).push_back(CellOf(mark, level.recipe.size.categories));
+        rules.push_back({{"positive", positive}, {"negative", negative}});
     }
     return rules;
 }
@@ -198,7 +165,7 @@ std::string Validator(const std::vector<Level>& levels)
 {
     Lines lines;
     for (const Level& level : levels)
-        lines.push_back(Json{{"Id", level.recipe.id}, {"clue_condition", CheckOffRules(level)}}.dump());
+        lines.push_back(Json{{"Id", level.recipe.id}, {"clue_condition", CheckOffRulesOf(level)}}.dump());
     return Enclosed(R"({"IsActiveAndroid":true,"IsActiveIOs":true,"Clues":[)", lines, "]}");
 }
 

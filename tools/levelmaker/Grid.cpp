@@ -18,6 +18,8 @@ bool Grid::Cross(Entity a, Entity b)
         return false;
     auto& row = _options[a.category][a.element][b.category];
     auto& column = _options[b.category][b.element][a.category];
+    if (_watcher)
+        (*_watcher)(a, b, false);
     row &= ~(1 << b.element);
     column &= ~(1 << a.element);
     _broken |= row == 0 || column == 0;
@@ -26,6 +28,8 @@ bool Grid::Cross(Entity a, Entity b)
 
 bool Grid::Check(Entity a, Entity b)
 {
+    if (_watcher)
+        (*_watcher)(a, b, true);
     const bool row = Keep(a, b.category, 1u << b.element);
     return Keep(b, a.category, 1u << a.element) || row;
 }

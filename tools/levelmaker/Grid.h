@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <functional>
 
 namespace levelmaker {
 
@@ -16,7 +17,13 @@ class Grid {
 public:
     static constexpr int LargestSide = 5;
 
+    /// Told of each mark as it is made: a check before the crosses that it brings, and every new cross.
+    using Watcher = std::function<void(Entity a, Entity b, bool check)>;
+
     explicit Grid(BoardSize size);
+
+    /// The watcher must outlive the grid's marking; a copy of the grid shares it.
+    void Watch(const Watcher* watcher) { _watcher = watcher; }
 
     BoardSize Size() const { return _size; }
 
@@ -47,6 +54,7 @@ private:
     BoardSize _size;
     Side<Side<Side<std::uint8_t>>> _options{};
     bool _broken = false;
+    const Watcher* _watcher = nullptr;
 };
 
 }

@@ -27,6 +27,9 @@ public:
 
     const Grid& Marks() const { return _grid; }
 
+    /// Reports every mark of the solving to come, in the order in which it is deduced.
+    void Watch(const Grid::Watcher& watcher) { _grid.Watch(&watcher); }
+
 private:
     bool Step();
     bool FillLastCell();

@@ -48,6 +48,8 @@ Workshop::Workshop(std::filesystem::path content, std::ostream& log) : _content(
         plan.Add(level.recipe);
     _files = GameFiles(slots, levels);
     _files[PlanFile] = plan.Text();
+    _slots = slots;
+    _levels = std::move(levels);
 }
 
 std::vector<std::filesystem::path> Workshop::StaleFiles() const

@@ -18,6 +18,10 @@ public:
 
     void Write() const;
 
+    /// The levels just made, one for each slot.
+    const std::vector<Slot>& Slots() const { return _slots; }
+    const std::vector<Level>& Levels() const { return _levels; }
+
 private:
     void ReadThemes();
     Plan ReadPlan() const;
@@ -27,6 +31,8 @@ private:
     std::ostream& _log;
     Themes _themes;
     Files _files;
+    std::vector<Slot> _slots;
+    std::vector<Level> _levels;
 };
 
 }

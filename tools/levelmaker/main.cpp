@@ -1,3 +1,4 @@
+#include "CheckOff.h"
 #include "Proofreader.h"
 #include "ThemeReader.h"
 #include "Workshop.h"
@@ -11,6 +12,7 @@ using namespace levelmaker;
 constexpr const char* Usage =
     R"(usage: levelmaker make CONTENT      remake the levels of a content folder from its themes
        levelmaker verify CONTENT    fail if that would change a file
+       levelmaker ticks CONTENT     tell how soon the shipped check-off rules tick their clues in play
        levelmaker check THEME...    validate themes and print their phrases for proofreading
 )";
 
@@ -51,6 +53,13 @@ int Run(const std::vector<std::string>& arguments)
     }
     if (arguments.size() == 2 && arguments[0] == "verify")
         return Verify(arguments[1]);
+    if (arguments.size() == 2 && arguments[0] == "ticks") {
+        const Workshop workshop(arguments[1], std::cout);
+        const auto rules =
+            ReadCheckOffRules(std::filesystem::path(arguments[1]) / "levels/validator.json", workshop.Levels());
+        std::cout << TickFigures(workshop.Slots(), workshop.Levels(), rules);
+        return 0;
+    }
     if (arguments.size() >= 2 && arguments[0] == "check")
         return Check(std::span(arguments).subspan(1));
     std::cerr << Usage;
