@@ -1,86 +1,27 @@
-#include "Formula.h"
+#include "Deduction.h"
+#include "Level.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
 
 namespace content {
 namespace {
 
 using nlohmann::json;
-using Formulas = std::vector<Formula>;
 
 json Load(const std::string& path)
 {
-    return json::parse(std::ifstream(PONDREL_CONTENT_DIR "/" + path));
+    return content::Load(PONDREL_CONTENT_DIR, path);
 }
-
-struct Level {
-    std::string id;
-    std::string theme;
-    int categories = 0;
-    int entities = 0;
-    std::vector<std::vector<int>> blocks;
-    Formulas clues;
-    Formulas extraClues;
-
-    /// The statement that a cell holds a check, with the board laid out as the game does it.
-    Formula Cell(int block, int y, int x) const
-    {
-        int band = 1;
-        for (; block >= categories - band; ++band)
-            block -= categories - band;
-        return Formula::Is({((categories - 1) * band + 1) % categories, y}, {block + 1, x});
-    }
-
-    Formula Solution() const
-    {
-        Formulas checks;
-        for (int block = 0; block < std::ssize(blocks); ++block) {
-            for (int y = 0; y < entities; ++y)
-                checks.push_back(Cell(block, y, blocks[block].at(y)));
-        }
-        return Formula::All(checks);
-    }
-
-    Formulas Lines() const
-    {
-        Formulas lines = clues;
-        lines.insert(lines.end(), extraClues.begin(), extraClues.end());
-        return lines;
-    }
-
-    bool Follows(Formulas premises, const Formula& conclusion) const
-    {
-        premises.push_back(Formula::Not(conclusion));
-        return !Possible(premises, entities);
-    }
-};
 
 class ShippedLevels : public testing::Test {
 protected:
     ShippedLevels()
     {
-        const json logic = Load("levels/logic.json");
-        const auto formulas = [&](const std::string& key) {
-            Formulas parsed;
-            for (const json& formula : logic.value(key, json::array()))
-                parsed.push_back(Formula::Parse(formula));
-            return parsed;
-        };
-        for (const json& entry : Load("levels/library.json")) {
-            const std::string id = entry.at("id");
-            const Level level{id,
-                              entry.at("narrativeKey"),
-                              entry.at("categoriesCount"),
-                              entry.at("entitiesCount"),
-                              entry.at("solution"),
-                              formulas(id),
-                              formulas(id + "/extra")};
-            EXPECT_TRUE(_levels.emplace(id, level).second) << id;
-        }
+        for (const Level& level : LoadLevels(PONDREL_CONTENT_DIR))
+            EXPECT_TRUE(_levels.emplace(level.id, level).second) << level.id;
     }
 
     std::vector<Level> Section(const std::string& name) const
@@ -147,6 +88,39 @@ TEST_F(ShippedLevels, BlocksAgreeAndCluesAllowTheSolutionAndNoOther)
         EXPECT_TRUE(Possible({level.Solution()}, level.entities));
         EXPECT_TRUE(level.Follows({level.Solution()}, Formula::All(level.Lines())));
         EXPECT_TRUE(level.Follows(level.clues, level.Solution()));
+    }
+}
+
+/// The cells that the marks get wrong or leave open, as "category.element/category.element" from 1.
+std::vector<std::string> Faults(const Level& level, const Marks& marks)
+{
+    const auto people = level.People();
+    std::vector<std::string> faults;
+    for (int first = 0; first < level.categories; ++first) {
+        for (int second = first + 1; second < level.categories; ++second) {
+            for (int a = 0; a < level.entities; ++a) {
+                for (int b = 0; b < level.entities; ++b) {
+                    const auto state = marks.At({first, a}, {second, b});
+                    const auto truth =
+                        people[first][a] == people[second][b] ? Marks::State::Check : Marks::State::Cross;
+                    if (state != truth)
+                        faults.push_back(fmt::format("{}{}.{}/{}.{}", state == Marks::State::Open ? "open " : "wrong ",
+                                                     first + 1, a + 1, second + 1, b + 1));
+                }
+            }
+        }
+    }
+    return faults;
+}
+
+TEST_F(ShippedLevels, TheirLogicIsSolvedWithoutGuessing)
+{
+    for (const auto& [id, level] : _levels) {
+        SCOPED_TRACE(id);
+        ASSERT_EQ(level.Solution().parts.size(), level.blocks.size() * level.entities);
+        const Deduction deduction = Deduce(level.clues, level.categories, level.entities);
+        EXPECT_FALSE(deduction.contradiction);
+        EXPECT_EQ(Faults(level, deduction.marks), std::vector<std::string>{});
     }
 }
 
