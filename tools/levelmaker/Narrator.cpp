@@ -323,7 +323,7 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
                          one, agreeing("{другой|другая|другие|другое}"), rest),
              "pairs/of",
              {0, 1, 2, 3}},
-            {fmt::format("{} из двоих, {} или {}, {}, а {} {}", agreeing("{один|одна|одни|одно}"), first.text,
+            {fmt::format("{} из двоих — {} или {} — {}, а {} {}", agreeing("{один|одна|одни|одно}"), first.text,
                          second.text, one, agreeing("{другой|другая|другие|другое}"), rest),
              "pairs/one-of",
              {0, 1, 2, 3}}};
