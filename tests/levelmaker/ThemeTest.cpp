@@ -157,6 +157,16 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
     }
 }
 
+TEST(Theme, QuotesAreTypographicAndANumberKeepsItsUnit)
+{
+    EXPECT_EQ(Polish("the \"bath\" was full", English), "The “bath” was full.");
+    EXPECT_EQ(Polish("она сказала \"ванна\"", Russian), "Она сказала «ванна».");
+    const std::set<std::string> units{"kg", "кг"};
+    EXPECT_EQ(Unbroken("a 5 kg pumpkin, 5 kgs and 5 apples", units), "a 5\u00A0kg pumpkin, 5 kgs and 5 apples");
+    EXPECT_EQ(Unbroken("весом 10 кг.", units), "весом 10\u00A0кг.");
+    EXPECT_EQ(Unbroken("kg 5 and 5", units), "kg 5 and 5");
+}
+
 TEST(Theme, APinHoldsAndNoClueStatesIt)
 {
     const Theme theme = Checked(Picnic);
