@@ -116,13 +116,15 @@ const std::vector<Form>& Forms()
         {"more by", "cttn", [](const Words& w) { return Gap(w[0], w[2], w[1], w[3]); }, {}, {}},
         {"lesson/either", "ttt", either, {}, {}},
         {"either/identity", "ttt", either, {"either"}, {"либо|или"}},
-        {"either/identity-not-both", "ttt", either, {"either", "not both"}, {"либо|или", "не то и другое"}},
         {"either/or-else", "ttt", either, {"or else", "not both"}, {"или же", "не то и другое"}},
+        // «Нина въехала в ёлку или вернулась в 16:00 — только одно из двух.»
+        {"either/one-of-two", "ttt", either, {"only one"}, {"только одно из двух"}},
         {"either/predicates-not-both", "ttt", either, {"either", "not both"}, {"либо|или", "не то и другое"}},
         {"either/shared", "ttt", either, {"either"}, {"либо|или"}},
         {"either/subjects", "ttt", either, {"either"}, {"либо|или"}},
-        {"either/subjects-not-both", "ttt", either, {"either", "not both"}, {"либо|или", "не то и другое"}},
         {"either/apart", "ttt", eitherApart, {"different", "one of them"}, {"разные", one}},
+        // "Elliot is not the shopper who paid 30 francs, and one of the two bought the barometer."
+        {"either/not-and-one", "ttt", eitherApart, {"not", "one of the two"}, {"— не", "из этих двоих"}},
         {"neither/identity", "ttt", neither, {"neither"}, {"и не"}},
         {"neither/shared", "ttt", neither, {"neither"}, {"ни|и не"}},
         {"neither/subjects", "ttt", neither, {"neither"}, {"ни"}},
@@ -130,11 +132,26 @@ const std::vector<Form>& Forms()
         {"neither/apart-identity", "ttt", neitherApart, {"different", "neither"}, {"разные", "ни тот|ни та|ни то"}},
         {"neither/identity-apart", "ttt", neitherApart, {"neither", "different"}, {"ни|и не", "разные"}},
         {"neither/subjects-apart", "ttt", neitherApart, {"neither", "different"}, {"ни", "разные"}},
+        // "Mei is not the guest who owes 10 coins, and neither of the two drank pu-erh."
+        {"neither/not-and-neither",
+         "ttt",
+         neitherApart,
+         {"not", "neither of the two"},
+         {"— не", "ни один из этих двоих|ни одна из этих двоих|ни одно из этих двоих"}},
+        // "The artist with the knives is not the artist on the pony, and Pablo is neither of them."
+        {"neither/not-and-neither-is", "ttt", neitherApart, {"not", "neither of them"}, {"— не", "ни тот|ни та|ни то"}},
+        // "Olaf did not signal with the horn, nor did the skipper 8 miles out, who is someone else."
+        {"neither/nor-someone-else", "ttt", neitherApart, {"nor", "someone else|another"}, {"ни"}},
         {"different/count", "ttt+", different, {"different"}, {"разные"}},
         {"different/list", "ttt+", different, {"different"}, {"разные"}},
         {"different/none-of", "ttt+", noneOf, {"neither|none", "different"}, {"ни", "разные"}},
         {"pairs/of", "tttt", pair, {"of", "the other"}, {one, other}},
-        {"pairs/one-of", "tttt", pair, {"one of", "the other"}, {"один из двоих|одна из двоих|одно из двоих", other}},
+        // "Elsa and the volunteer dressed as a pirate are the volunteer with the rope and the volunteer with the
+        // ladder, in some order."
+        {"pairs/in-some-order", "tttt", pair, {"in some order"}, {"кто из них кто"}},
+        // «Густав и Ирма — это помощник, совершивший 5 подъёмов, и помощник, совершивший 7 подъёмов, но кто из них
+        // кто — неизвестно.»
+        {"pairs/which-is-which", "tttt", pair, {"in some order"}, {"кто из них кто"}},
     };
     return forms;
 }

@@ -136,19 +136,17 @@ Narrator::Frames Narrator::EitherInEnglish(Entity a, Entity b, Entity c)
                             identity);
     }
     if (IsName(b) || IsName(c)) {
+        // "But not both" would be idle here, as only one subject has a; what needs saying is that b and c are two.
         const auto [first, second] = std::array{Who(b), Who(c)};
-        Frames frames = WithIdentity(
-            {fmt::format("either {} or {} {}, but not both", first.text, second.text, Plain("is", a, second.gender)),
-             "either/subjects-not-both",
-             {0, 1, 2}},
-            {fmt::format("{} {} either {} or {}, but not both", subject.text, is, first.text, second.text),
-             "either/identity-not-both",
-             {0, 1, 2}});
-        frames.push_back({fmt::format("{} and {} are two different {}, and one of them {}", first.text, second.text,
-                                      _theme.noun[English].forms[1], Plain("is", a, Gender::Masculine)),
-                          "either/apart",
-                          {0, 1, 2}});
-        return frames;
+        const std::string predicate = Plain("is", a, Gender::Masculine);
+        return {{fmt::format("{} and {} are two different {}, and one of them {}", first.text, second.text,
+                             _theme.noun[English].forms[1], predicate),
+                 "either/apart",
+                 {0, 1, 2}},
+                {fmt::format("{} {} not {}, and one of the two {}", first.text,
+                             first.gender == Gender::Plural ? "are" : "is", second.text, predicate),
+                 "either/not-and-one",
+                 {0, 1, 2}}};
     }
     const auto [first, second] = std::array{Plain("is", b, subject.gender), Plain("is", c, subject.gender)};
     return {{fmt::format("{} either {} or {}, but not both", subject.text, first, second),
@@ -189,14 +187,17 @@ Narrator::Frames Narrator::EitherInRussian(Entity a, Entity b, Entity c)
         return {{fmt::format("{} и {} — разные {}, и {} из них {}", first.text, second.text,
                              _theme.noun[Russian].forms[1], one, Plain("is", a, gender)),
                  "either/apart",
+                 {0, 1, 2}},
+                {fmt::format("{} — не {}, и {} из этих двоих {}", first.text, second.text, one, Plain("is", a, gender)),
+                 "either/not-and-one",
                  {0, 1, 2}}};
     }
     const auto [first, second] = std::array{Plain("is", b, subject.gender), Plain("is", c, subject.gender)};
     return {{fmt::format("{} либо {}, либо {}, но не то и другое сразу", subject.text, first, second),
              "either/predicates-not-both",
              {0, 1, 2}},
-            {fmt::format("{} {} или же {}, но не то и другое сразу", subject.text, first, second),
-             "either/or-else",
+            {fmt::format("{} {} или {} — только одно из двух", subject.text, first, second),
+             "either/one-of-two",
              {0, 1, 2}}};
 }
 
@@ -223,17 +224,36 @@ Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c)
                     {fmt::format("{} {} neither {} nor {}, and those are two different {}", subject.text, is,
                                  first.text, second.text, nouns),
                      "neither/identity-apart",
+                     {0, 1, 2}},
+                    {fmt::format("{} {} not {}, and {} is neither of them", first.text,
+                                 first.gender == Gender::Plural ? "are" : "is", second.text, subject.text),
+                     "neither/not-and-neither-is",
                      {0, 1, 2}}};
         }
         const std::string predicate = Plain("is", a, Gender::Masculine);
-        return {
+        Frames frames{
             {fmt::format("{} and {} are two different {}, and neither {}", first.text, second.text, nouns, predicate),
              "neither/apart",
              {0, 1, 2}},
             {fmt::format("neither {} nor {} {}, and the two are different {}", first.text, second.text, predicate,
                          nouns),
              "neither/subjects-apart",
+             {0, 1, 2}},
+            {fmt::format("{} {} not {}, and neither of the two {}", first.text,
+                         first.gender == Gender::Plural ? "are" : "is", second.text, predicate),
+             "neither/not-and-neither",
              {0, 1, 2}}};
+        // "Did not bake the rye, nor did ...": the denial's own auxiliary carries the second half.
+        const auto denial = Split(Phrases(a.category, "not").front().text, ' ');
+        if (denial.size() > 2 && denial[1] == "not") {
+            frames.push_back(
+                {fmt::format("{} {}, nor {} {}, {}", first.text, Plain("not", a, first.gender), denial[0], second.text,
+                             _theme.people ? "who is someone else"
+                                           : fmt::format("which is another {}", _theme.noun[English].forms[0])),
+                 "neither/nor-someone-else",
+                 {0, 1, 2}});
+        }
+        return frames;
     }
     Said identity{fmt::format("{} {} neither {} nor {}", subject.text, is, first.text, second.text),
                   "neither/identity",
@@ -275,10 +295,15 @@ Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c)
     if (b.category != c.category) {
         const Gender gender = PairGender(first, second);
         if (IsName(a)) {
-            return {{fmt::format("{} и {} — разные {}, и {} — {}", first.text, second.text, nouns, subject.text,
-                                 Fill({"ни {тот|та|те|то}, ни {другой|другая|другие|другое}", {}}, {.gender = gender})),
-                     "neither/apart-identity",
-                     {0, 1, 2}}};
+            const std::string neither =
+                Fill({"ни {тот|та|те|то}, ни {другой|другая|другие|другое}", {}}, {.gender = gender});
+            return {
+                {fmt::format("{} и {} — разные {}, и {} — {}", first.text, second.text, nouns, subject.text, neither),
+                 "neither/apart-identity",
+                 {0, 1, 2}},
+                {fmt::format("{} — не {}, и {} — {}", first.text, second.text, subject.text, neither),
+                 "neither/not-and-neither-is",
+                 {0, 1, 2}}};
         }
         Frames frames{{fmt::format("{} и {} — разные {}, и ни {} из них {}", first.text, second.text, nouns,
                                    Fill({"{один|одна|одни|одно}", {}}, {.gender = gender}), Plain("not", a, gender)),
@@ -290,6 +315,10 @@ Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c)
                               "neither/subjects-apart",
                               {0, 1, 2}});
         }
+        frames.push_back({fmt::format("{} — не {}, и ни {} из этих двоих {}", first.text, second.text,
+                                      Fill({"{один|одна|одни|одно}", {}}, {.gender = gender}), Plain("not", a, gender)),
+                          "neither/not-and-neither",
+                          {0, 1, 2}});
         return frames;
     }
     Said identity{
@@ -308,14 +337,18 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
     const auto [first, second] = std::array{Who(a), Who(b)};
     const Gender gender = PairGender(first, second);
     const auto [one, other] = std::array{Plain("is", c, gender), Plain("is", d, gender)};
+    const auto [third, fourth] = std::array{Who(c), Who(d)};
     if (_language == English) {
-        return {{fmt::format("of {} and {}, one {} and the other {}", first.text, second.text, one, other),
-                 "pairs/of",
-                 {0, 1, 2, 3}},
-                {fmt::format("one of {} and {} {}, and the other {}", first.text, second.text, one, other),
-                 "pairs/one-of",
-                 {0, 1, 2, 3}}};
+        // English gaps only a bare verb well, and a cut predicate may lose its preposition: say it whole.
+        return {
+            {fmt::format("of {} and {}, one {} and the other {}", first.text, second.text, one, other),
+             "pairs/of",
+             {0, 1, 2, 3}},
+            {fmt::format("{} and {} are {} and {}, in some order", first.text, second.text, third.text, fourth.text),
+             "pairs/in-some-order",
+             {0, 1, 2, 3}}};
     }
+    // "Один испёк ржаной, а другой — багет."
     const auto shared = Shared("is", c, d, gender);
     const std::string rest = shared ? fmt::format("— {} {}", shared->second, shared->tail) : other;
     const auto agreeing = [&](const char* forms) { return Fill({forms, {}}, {.gender = gender}); };
@@ -323,9 +356,9 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
                          one, agreeing("{другой|другая|другие|другое}"), rest),
              "pairs/of",
              {0, 1, 2, 3}},
-            {fmt::format("{} из двоих — {} или {} — {}, а {} {}", agreeing("{один|одна|одни|одно}"), first.text,
-                         second.text, one, agreeing("{другой|другая|другие|другое}"), rest),
-             "pairs/one-of",
+            {fmt::format("{} и {} — это {} и {}, но кто из них кто — неизвестно", first.text, second.text, third.text,
+                         fourth.text),
+             "pairs/which-is-which",
              {0, 1, 2, 3}}};
 }
 
