@@ -1,4 +1,5 @@
 #include "levelmaker/Level.h"
+#include "levelmaker/Phrasing.h"
 #include "levelmaker/Proofreader.h"
 #include "levelmaker/Text.h"
 #include "levelmaker/ThemeReader.h"
@@ -155,6 +156,25 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
         Narrator narrator(theme, language, Random("test"));
         EXPECT_EQ((std::set{narrator.Say(clue).text, narrator.Say(clue).text}), phrasings);
     }
+}
+
+// The game's text wraps at any breakable space; a no-break one is drawn as a space and holds its neighbours together.
+TEST(Theme, WhatMustNotPartAtALineEndIsJoined)
+{
+    struct Case {
+        const char* text;
+        const char* joined;
+    };
+    const std::set<std::string> units{"kg", "кг"};
+    for (const auto& [text, joined] :
+         std::vector<Case>{{"The 5 kg bag, not the 15 kg one.", "The 5\u00A0kg bag, not the 15\u00A0kg one."},
+                           {"Came 5 kgs and 5 km later.", "Came 5 kgs and 5 km later."},
+                           {"Мешок в 10 кг, — не Ада.", "Мешок в 10\u00A0кг,\u00A0— не Ада."},
+                           {"— Ада — это гость.", "— Ада\u00A0— это гость."},
+                           {"Номер № 12 и No. 3, но не No. one.", "Номер №\u00A012 и No.\u00A03, но не No. one."},
+                           {"Mr Grey, Mrs Lee, Dr Moss and Ms Ray; not Dr who or OMr Grey.",
+                            "Mr\u00A0Grey, Mrs\u00A0Lee, Dr\u00A0Moss and Ms\u00A0Ray; not Dr who or OMr Grey."}})
+        EXPECT_EQ(Unbroken(text, units), joined) << text;
 }
 
 TEST(Theme, APinHoldsAndNoClueStatesIt)
