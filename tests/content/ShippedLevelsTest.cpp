@@ -205,7 +205,7 @@ TEST_F(ShippedLevels, EveryTermIsFinishedTextInBothLanguages)
                 texts.erase(term);
                 EXPECT_FALSE(text.empty());
                 for (const char* debris :
-                     {"{", "}", "~", "^", "|", "  ", " ,", " .", ",,", ",.", "(f)", "(m)", "(n)", "(p)"})
+                     {"{", "}", "~", "^", "|", "  ", " ,", " .", ",,", ",.", "(f)", "(m)", "(n)", "(p)", " — ", "№ "})
                     EXPECT_EQ(text.find(debris), std::string::npos);
                 const bool cyrillic = text.find_first_of("\xD0\xD1") != std::string::npos;
                 if (language == "en" || term.find("CATEGORY") == std::string::npos) {

@@ -1,4 +1,5 @@
 #include "levelmaker/Level.h"
+#include "levelmaker/Phrasing.h"
 #include "levelmaker/Proofreader.h"
 #include "levelmaker/Text.h"
 #include "levelmaker/ThemeReader.h"
@@ -158,14 +159,29 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
     }
 }
 
-TEST(Theme, QuotesAreTypographicAndANumberKeepsItsUnit)
+TEST(Theme, QuotesAreTypographic)
 {
     EXPECT_EQ(Polish("the \"bath\" was full", English), "The “bath” was full.");
     EXPECT_EQ(Polish("она сказала \"ванна\"", Russian), "Она сказала «ванна».");
+}
+
+// The game's text wraps at any breakable space; a no-break one is drawn as a space and holds its neighbours together.
+TEST(Theme, WhatMustNotPartAtALineEndIsJoined)
+{
+    struct Case {
+        const char* text;
+        const char* joined;
+    };
     const std::set<std::string> units{"kg", "кг"};
-    EXPECT_EQ(Unbroken("a 5 kg pumpkin, 5 kgs and 5 apples", units), "a 5\u00A0kg pumpkin, 5 kgs and 5 apples");
-    EXPECT_EQ(Unbroken("весом 10 кг.", units), "весом 10\u00A0кг.");
-    EXPECT_EQ(Unbroken("kg 5 and 5", units), "kg 5 and 5");
+    for (const auto& [text, joined] :
+         std::vector<Case>{{"The 5 kg bag, not the 15 kg one.", "The 5\u00A0kg bag, not the 15\u00A0kg one."},
+                           {"Came 5 kgs and 5 km later.", "Came 5 kgs and 5 km later."},
+                           {"Мешок в 10 кг, — не Ада.", "Мешок в 10\u00A0кг,\u00A0— не Ада."},
+                           {"— Ада — это гость.", "— Ада\u00A0— это гость."},
+                           {"Номер № 12 и No. 3, но не No. one.", "Номер №\u00A012 и No.\u00A03, но не No. one."},
+                           {"Mr Grey, Mrs Lee, Dr Moss and Ms Ray; not Dr who or OMr Grey.",
+                            "Mr\u00A0Grey, Mrs\u00A0Lee, Dr\u00A0Moss and Ms\u00A0Ray; not Dr who or OMr Grey."}})
+        EXPECT_EQ(Unbroken(text, units), joined) << text;
 }
 
 TEST(Theme, APinHoldsAndNoClueStatesIt)

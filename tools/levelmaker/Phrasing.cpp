@@ -148,6 +148,23 @@ std::string Unbroken(const std::string& text, const std::set<std::string>& units
                           });
         joined += text[at] == ' ' && unit ? "\u00A0" : text.substr(at, 1);
     }
+    // A dash that opens a line reads as the start of a reply, and a sign or a title is lost without what it names.
+    joined = ReplaceAll(std::move(joined), " — ", "\u00A0— ");
+    for (const std::string_view before : {"№ ", "No. "}) {
+        for (char digit = '0'; digit <= '9'; ++digit) {
+            const std::string from = std::string(before) + digit;
+            joined = ReplaceAll(std::move(joined), from,
+                                std::string(before.substr(0, before.size() - 1)) + "\u00A0" + digit);
+        }
+    }
+    for (const std::string_view title : {"Mr ", "Mrs ", "Ms ", "Dr "}) {
+        for (size_t at = joined.find(title); at != std::string::npos; at = joined.find(title, at + 1)) {
+            const size_t next = at + title.size();
+            const bool word = at == 0 || !std::isalpha(static_cast<unsigned char>(joined[at - 1]));
+            if (word && next < joined.size() && std::isupper(static_cast<unsigned char>(joined[next])))
+                joined.replace(next - 1, 1, "\u00A0");
+        }
+    }
     return joined;
 }
 

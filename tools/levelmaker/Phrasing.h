@@ -35,7 +35,8 @@ bool Agrees(const Phrase& phrase);
 /// The sample is any entity of the predicate's category. Nothing when the predicate cannot be shared.
 std::optional<PredicateParts> CutPredicate(const Phrase& predicate, const Word& sample, Language language);
 
-/// Joins a number to the unit after it with a no-break space, so that "5 kg" never parts at a line's end.
+/// Joins with no-break spaces what must not part at a line's end: "5 kg", "№ 5", "Mr Grey", and a dash to the word
+/// before it.
 std::string Unbroken(const std::string& text, const std::set<std::string>& units);
 
 /// Makes a finished sentence of filled phrases: capital, full stop, articles, stray commas, typography.
