@@ -28,6 +28,31 @@ TEST_P(Tutorial, ItsThreeLessonsLeadToTheMenu)
     EXPECT_TRUE(Game.Get<platform::InputSwitch>().IsOn());
 }
 
+TEST_P(Tutorial, HandsThatPointAtTwoCellsAtOnceLieApart)
+{
+    int pairs = 0;
+    for (int lesson = 0; lesson < 3; ++lesson) {
+        support::WaitForLevel(Game);
+        for (const auto& step : Steps()) {
+            if (step.value("ShowFingersCoords", nlohmann::ordered_json::array()).size() > 1) {
+                Game.WaitFor(QString::fromStdString(step.at("MessageKey")));
+                Game.Step(1);
+                std::vector<QRectF> hands;
+                for (auto* item : Game.VisibleItems()) {
+                    if (item->objectName() == "tutorialHand")
+                        hands.push_back(item->mapRectToScene(item->boundingRect()));
+                }
+                ASSERT_EQ(hands.size(), 2) << step.at("MessageKey");
+                EXPECT_FALSE(hands[0].intersects(hands[1])) << step.at("MessageKey");
+                ++pairs;
+            }
+            Follow(step);
+        }
+        TapWhenSettled(Game.Get<data::ICommonSaveData>().TutorialsFinished() ? "win/main_menu" : "common/continue");
+    }
+    EXPECT_EQ(pairs, 2);
+}
+
 TEST_P(Tutorial, OnlyWhatAStepAsksForWorksAndARestartBeginsAfresh)
 {
     const auto steps = Steps();

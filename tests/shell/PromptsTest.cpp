@@ -129,6 +129,27 @@ TEST_F(Prompts, AnAdvertNoticeCallsBackAsItStartsToHide)
     EXPECT_TRUE(game.Shows("connection_lost/title"));
 }
 
+TEST_F(Prompts, ALinkWithoutAnAddressSaysThatItCannotBeOpened)
+{
+    game.SetService("links/store_page", "");
+    game.SetService("consent/links", {{"terms_of_use", "https://example.org/terms"}, {"privacy_policy", ""}});
+    LimitVersions("99.0", "99.0");
+    SeedReturningPlayer(game);
+    game.Start();
+    game.Tap("update_popup/update");
+    EXPECT_TRUE(game.Shows("links/unavailable"));
+    EXPECT_THAT(opened, testing::IsEmpty());
+
+    game.Step(3);
+    auto& terms = game.Get<ToSDialog>();
+    terms.OpenLink("");
+    terms.OpenLink("terms");
+    EXPECT_FALSE(game.Shows("links/unavailable"));
+    terms.OpenLink("policy");
+    EXPECT_TRUE(game.Shows("links/unavailable"));
+    EXPECT_THAT(opened, testing::ElementsAre("https://example.org/terms"));
+}
+
 TEST_F(Prompts, TheTermsAreAcceptedAfterTheirFade)
 {
     StartAtMenu(game);

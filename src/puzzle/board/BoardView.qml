@@ -221,7 +221,12 @@ Item {
                 width: root.cellSize
                 height: width
 
-                TutorialFinger { shown: spot.modelData.finger; onShownChanged: fingers.follow() }
+                TutorialFinger {
+                    shown: spot.modelData.finger
+                    fromLeft: spot.modelData.fingerFromLeft
+                    fromAbove: spot.modelData.fingerFromAbove
+                    onShownChanged: fingers.follow()
+                }
             }
         }
     }

@@ -4,6 +4,7 @@
 #include "framework/stage/ViewModel.h"
 #include "platform/Container.h"
 #include "platform/Scope.h"
+#include "puzzle/tutorial/FingerSides.h"
 
 #include <QPoint>
 
@@ -60,6 +61,8 @@ class Cell : public framework::ViewModel {
     Q_PROPERTY(double shadeAlpha READ ShadeAlpha NOTIFY overlayChanged)
     Q_PROPERTY(Mark sparks MEMBER _sparks NOTIFY changed)
     Q_PROPERTY(bool finger READ HasFinger NOTIFY changed)
+    Q_PROPERTY(bool fingerFromLeft READ FingerFromLeft NOTIFY changed)
+    Q_PROPERTY(bool fingerFromAbove READ FingerFromAbove NOTIFY changed)
     Q_PROPERTY(QPoint globalCoords READ GlobalCoords NOTIFY nameChanged)
 
 public:
@@ -98,6 +101,8 @@ public:
     double GlowAlpha() const { return _glowAlpha; }
     double ShadeAlpha() const { return _shadeAlpha; }
     bool HasFinger() const { return _finger; }
+    bool FingerFromLeft() const { return _fingerSide.FromLeft; }
+    bool FingerFromAbove() const { return _fingerSide.FromAbove; }
 
     void SetCoords(int x, int y, QPoint blockOrigin);
     void SetName(QString name);
@@ -117,7 +122,12 @@ public:
     /// While a hint waits for its target, the cells that cannot be one step back.
     void OnRevealToggled(bool on);
     void PlayWinAnimation(double pause, platform::Action onComplete);
-    void ShowFinger() { Set(_finger, true); }
+    void ShowFinger(FingerSide side = {})
+    {
+        _fingerSide = side;
+        _finger = true;
+        Q_EMIT changed();
+    }
     void HideFinger() { Set(_finger, false); }
     /// Makes it as new, and tells no listener.
     void ClearCellInfo();
@@ -165,6 +175,7 @@ private:
     double _glowAlpha = 0;
     double _shadeAlpha = 0;
     bool _finger = false;
+    FingerSide _fingerSide;
     platform::Connection _shading;
     platform::Connection _sparking;
 };

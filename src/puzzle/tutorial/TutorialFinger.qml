@@ -6,12 +6,15 @@ Item {
     id: root
 
     property bool shown: false
+    /// Set where a neighbour's hand would lie over this one.
+    property bool fromLeft: false
+    property bool fromAbove: false
     // At the right edge the hand points from the left instead, so that it stays in the window.
     property bool mirrored: false
 
     function face() {
         if (shown && Window.window)
-            mirrored = mapToItem(null, 170, 0).x > Window.window.width;
+            mirrored = fromLeft || mapToItem(null, 170, 0).x > Window.window.width;
     }
 
     anchors.centerIn: parent
@@ -25,9 +28,10 @@ Item {
     Picture {
         property real reach
 
+        objectName: "tutorialHand"
         x: (root.mirrored ? -1 : 1) * (14 * reach - 4)
-        y: 26 * reach
-        transform: Scale { xScale: root.mirrored ? -1 : 1 }
+        y: (root.fromAbove ? -1 : 1) * 26 * reach
+        transform: Scale { xScale: root.mirrored ? -1 : 1; yScale: root.fromAbove ? -1 : 1 }
         width: 150
         height: width
         name: "items/hand"
