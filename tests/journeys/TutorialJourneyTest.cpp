@@ -37,10 +37,16 @@ TEST_P(Tutorial, HandsThatPointAtTwoCellsAtOnceLieApart)
             if (step.value("ShowFingersCoords", nlohmann::ordered_json::array()).size() > 1) {
                 Game.WaitFor(QString::fromStdString(step.at("MessageKey")));
                 Game.Step(1);
+                // A hand's item lies in its cell's spot, which lies among the spots of every cell.
+                const auto* spots = Game.WaitFor("tutorialHand").parentItem()->parentItem()->parentItem();
                 std::vector<QRectF> hands;
-                for (auto* item : Game.VisibleItems()) {
-                    if (item->objectName() == "tutorialHand")
-                        hands.push_back(item->mapRectToScene(item->boundingRect()));
+                for (const auto* spot : spots->childItems()) {
+                    for (const auto* finger : spot->childItems()) {
+                        for (auto* hand : finger->childItems()) {
+                            if (hand->objectName() == "tutorialHand" && finger->isVisible())
+                                hands.push_back(hand->mapRectToScene(hand->boundingRect()));
+                        }
+                    }
                 }
                 ASSERT_EQ(hands.size(), 2) << step.at("MessageKey");
                 EXPECT_FALSE(hands[0].intersects(hands[1])) << step.at("MessageKey");

@@ -4,7 +4,6 @@
 #include "framework/stage/ViewModel.h"
 #include "platform/Container.h"
 #include "platform/Scope.h"
-#include "puzzle/tutorial/FingerSides.h"
 
 #include <QPoint>
 
@@ -61,8 +60,6 @@ class Cell : public framework::ViewModel {
     Q_PROPERTY(double shadeAlpha READ ShadeAlpha NOTIFY overlayChanged)
     Q_PROPERTY(Mark sparks MEMBER _sparks NOTIFY changed)
     Q_PROPERTY(bool finger READ HasFinger NOTIFY changed)
-    Q_PROPERTY(bool fingerFromLeft READ FingerFromLeft NOTIFY changed)
-    Q_PROPERTY(bool fingerFromAbove READ FingerFromAbove NOTIFY changed)
     Q_PROPERTY(QPoint globalCoords READ GlobalCoords NOTIFY nameChanged)
 
 public:
@@ -101,8 +98,6 @@ public:
     double GlowAlpha() const { return _glowAlpha; }
     double ShadeAlpha() const { return _shadeAlpha; }
     bool HasFinger() const { return _finger; }
-    bool FingerFromLeft() const { return _fingerSide.FromLeft; }
-    bool FingerFromAbove() const { return _fingerSide.FromAbove; }
 
     void SetCoords(int x, int y, QPoint blockOrigin);
     void SetName(QString name);
@@ -122,12 +117,7 @@ public:
     /// While a hint waits for its target, the cells that cannot be one step back.
     void OnRevealToggled(bool on);
     void PlayWinAnimation(double pause, platform::Action onComplete);
-    void ShowFinger(FingerSide side = {})
-    {
-        _fingerSide = side;
-        _finger = true;
-        Q_EMIT changed();
-    }
+    void ShowFinger() { Set(_finger, true); }
     void HideFinger() { Set(_finger, false); }
     /// Makes it as new, and tells no listener.
     void ClearCellInfo();
@@ -175,7 +165,6 @@ private:
     double _glowAlpha = 0;
     double _shadeAlpha = 0;
     bool _finger = false;
-    FingerSide _fingerSide;
     platform::Connection _shading;
     platform::Connection _sparking;
 };

@@ -11,7 +11,6 @@
 #include "puzzle/session/LevelEnding.h"
 #include "puzzle/session/LevelSkipService.h"
 #include "puzzle/session/SessionServices.h"
-#include "puzzle/tutorial/FingerSides.h"
 #include "puzzle/tutorial/TutorialSequence.h"
 
 #include <fmt/ranges.h>
@@ -329,11 +328,10 @@ void GameState::UnblockCells()
 
 void GameState::ShowFingers(const std::vector<QPoint>& globalCoords)
 {
-    const auto sides = FingerSides(globalCoords);
     for (const auto& block : _cellBlocks) {
-        for (std::size_t index = 0; index < globalCoords.size(); ++index) {
-            if (auto* cell = block->CellByGlobalCoords(globalCoords[index]))
-                cell->ShowFinger(sides[index]);
+        for (const auto coords : globalCoords) {
+            if (auto* cell = block->CellByGlobalCoords(coords))
+                cell->ShowFinger();
         }
     }
 }

@@ -6,15 +6,15 @@ Item {
     id: root
 
     property bool shown: false
-    /// Set where a neighbour's hand would lie over this one.
-    property bool fromLeft: false
-    property bool fromAbove: false
     // At the right edge the hand points from the left instead, so that it stays in the window.
     property bool mirrored: false
+    property bool fromAbove: false
+    /// Set when whoever shows the hand chooses its side, as the board does for hands on cells that stand together.
+    property bool placed: false
 
     function face() {
-        if (shown && Window.window)
-            mirrored = fromLeft || mapToItem(null, 170, 0).x > Window.window.width;
+        if (shown && Window.window && !placed)
+            mirrored = mapToItem(null, 170, 0).x > Window.window.width;
     }
 
     anchors.centerIn: parent
