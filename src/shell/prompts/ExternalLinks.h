@@ -24,11 +24,17 @@ public:
     /// An empty address is not tried.
     bool Open(const std::string& url) { return !url.empty() && _opener.Open(url); }
     /// Tells the player when the page cannot be opened, so that the press is not lost.
-    void OpenOrTell(const std::string& url)
+    bool OpenOrTell(const std::string& url)
     {
-        if (!Open(url))
-            _ui.ShowPanel<framework::NotificationPopupPanel>(
-                framework::NotificationPopupPanelData{_texts.Text("links/unavailable")});
+        if (Open(url))
+            return true;
+        TellUnavailable();
+        return false;
+    }
+    void TellUnavailable()
+    {
+        _ui.ShowPanel<framework::NotificationPopupPanel>(
+            framework::NotificationPopupPanelData{_texts.Text("links/unavailable")});
     }
 
 private:
