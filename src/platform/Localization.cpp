@@ -110,11 +110,6 @@ QString Localization::Counted(std::string_view term, long long count, std::strin
     return text;
 }
 
-bool Localization::IsCounted(std::string_view term) const
-{
-    return TermsOf(English()).Counted.contains(std::string(term));
-}
-
 const std::vector<std::string>& Localization::PluralForms(std::string_view languageCode)
 {
     static const std::vector<std::string> english{"one", "other"};

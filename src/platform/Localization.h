@@ -44,8 +44,6 @@ public:
     /// with the number in place of its first "@@@". A form without one is a noun for a number drawn beside it.
     QString Counted(std::string_view term, long long count) const { return Counted(term, count, CurrentLanguage()); }
     QString Counted(std::string_view term, long long count, std::string_view language) const;
-    /// Whether the English table holds the term with its forms.
-    bool IsCounted(std::string_view term) const;
 
     /// The plural forms that a language's counted terms have, such as "one" and "other".
     static const std::vector<std::string>& PluralForms(std::string_view languageCode);
