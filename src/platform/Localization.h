@@ -4,9 +4,11 @@
 
 #include <QString>
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace platform {
 
@@ -38,10 +40,24 @@ public:
     QString Text(std::string_view term, std::string_view language) const;
     bool HasTerm(std::string_view term) const;
 
+    /// A counted term has a form for each of its language's plural forms, and the one that `count` takes is given
+    /// with the number in place of its first "@@@". A form without one is a noun for a number drawn beside it.
+    QString Counted(std::string_view term, long long count) const { return Counted(term, count, CurrentLanguage()); }
+    QString Counted(std::string_view term, long long count, std::string_view language) const;
+
+    /// The plural forms that a language's counted terms have, such as "one" and "other".
+    static const std::vector<std::string>& PluralForms(std::string_view languageCode);
+    /// The one of them that a count takes.
+    static const std::string& PluralForm(std::string_view languageCode, long long count);
+
     Event<> LanguageChanged;
 
 private:
-    using Table = std::unordered_map<std::string, QString>;
+    using Forms = std::map<std::string, QString, std::less<>>;
+    struct Table {
+        std::unordered_map<std::string, QString> Texts;
+        std::unordered_map<std::string, Forms> Counted;
+    };
 
     void SwitchTo(const Language& language);
 

@@ -43,6 +43,15 @@ protected:
     support::BlockPlayer blocks{Game};
 };
 
+TEST_F(ChapterEdition, TheStoryCardAsksForTheChapterPuzzlesThatOpenIt)
+{
+    support::StartAtMenu(Game);
+    EXPECT_TRUE(Game.Shows("Solve 3 chapter puzzles to open your first mystery."));
+    PlayFirstChapter();
+    support::WaitForMenu(Game);
+    EXPECT_TRUE(Game.Shows("eventCardPlay"));
+}
+
 TEST_F(ChapterEdition, KeysFromTheMiniGameOpenTheSecondChapter)
 {
     support::StartAtMenu(Game);

@@ -28,6 +28,37 @@ TEST_P(Tutorial, ItsThreeLessonsLeadToTheMenu)
     EXPECT_TRUE(Game.Get<platform::InputSwitch>().IsOn());
 }
 
+TEST_P(Tutorial, HandsThatPointAtTwoCellsAtOnceLieApart)
+{
+    int pairs = 0;
+    for (int lesson = 0; lesson < 3; ++lesson) {
+        support::WaitForLevel(Game);
+        for (const auto& step : Steps()) {
+            if (step.value("ShowFingersCoords", nlohmann::ordered_json::array()).size() > 1) {
+                Game.WaitFor(QString::fromStdString(step.at("MessageKey")));
+                Game.Step(1);
+                // A hand's item lies in its cell's spot, which lies among the spots of every cell.
+                const auto* spots = Game.WaitFor("tutorialHand").parentItem()->parentItem()->parentItem();
+                std::vector<QRectF> hands;
+                for (const auto* spot : spots->childItems()) {
+                    for (const auto* finger : spot->childItems()) {
+                        for (auto* hand : finger->childItems()) {
+                            if (hand->objectName() == "tutorialHand" && finger->isVisible())
+                                hands.push_back(hand->mapRectToScene(hand->boundingRect()));
+                        }
+                    }
+                }
+                ASSERT_EQ(hands.size(), 2) << step.at("MessageKey");
+                EXPECT_FALSE(hands[0].intersects(hands[1])) << step.at("MessageKey");
+                ++pairs;
+            }
+            Follow(step);
+        }
+        TapWhenSettled(Game.Get<data::ICommonSaveData>().TutorialsFinished() ? "win/main_menu" : "common/continue");
+    }
+    EXPECT_EQ(pairs, 2);
+}
+
 TEST_P(Tutorial, OnlyWhatAStepAsksForWorksAndARestartBeginsAfresh)
 {
     const auto steps = Steps();

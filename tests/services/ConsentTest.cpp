@@ -92,6 +92,14 @@ TEST_F(ConsentTest, UnreadableOrBareAnswersStillAsk)
     BootWithAnswer("<html>");
     EXPECT_EQ(server.Requests.size(), 3);
     EXPECT_FALSE(game.Prefs().HasKey("DialogType"));
+    EXPECT_TRUE(game.Log.Contains("The consent answer cannot be read"));
+
+    // The lookup of the country shares the request, but not its name in the log.
+    server.Answer("/consent", "", 500);
+    Boot();
+    ServeUntil([this] { return game.Shows("consent/confirm"); });
+    EXPECT_TRUE(game.Log.Contains("The consent request failed"));
+    EXPECT_FALSE(game.Log.Contains("The location"));
 
     game.SetService("consent/age_words", ordered_json::array());
     BootWithAnswer("{}");
@@ -146,6 +154,19 @@ TEST_F(ConsentTest, SwitchingOffNeedsAConfirmationAndOutlastsARestart)
     game.Tap("privacy_choices/save");
     EXPECT_THAT(Journal("amplitude"),
                 ElementsAre(R"(_settings_saved {"source":"settings","advertising":"on","analytics":"on"})"));
+}
+
+TEST_F(ConsentTest, APartnerPageThatCannotBeOpenedSaysSo)
+{
+    game.SetService("consent/advertising_partners", ordered_json::parse(R"([{"name": "Blank", "url": ""}])"));
+    BootConsented();
+    Root().ShowPrivacySettings();
+    game.Tap("Blank");
+    EXPECT_TRUE(game.Shows("links/unavailable"));
+    game.Back();
+    EXPECT_FALSE(game.Shows("links/unavailable"));
+    EXPECT_TRUE(game.Shows("privacy_choices/save"));
+    EXPECT_THAT(browser.Opened, testing::IsEmpty());
 }
 
 TEST_F(ConsentTest, APlatformThatAsksAboutTrackingAsksOnce)

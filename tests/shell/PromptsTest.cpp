@@ -129,6 +129,44 @@ TEST_F(Prompts, AnAdvertNoticeCallsBackAsItStartsToHide)
     EXPECT_TRUE(game.Shows("connection_lost/title"));
 }
 
+TEST_F(Prompts, ALinkWithoutAnAddressSaysThatItCannotBeOpened)
+{
+    // The notice takes no input, so it is looked for once it has come in.
+    const auto told = [this] {
+        game.Step(0.5);
+        return game.Shows("links/unavailable");
+    };
+    game.SetService("links/store_page", "");
+    game.SetService("consent/links", {{"terms_of_use", "https://example.org/terms"}, {"privacy_policy", ""}});
+    LimitVersions("99.0", "99.0");
+    SeedReturningPlayer(game);
+    game.Start();
+    game.Tap("update_popup/update");
+    EXPECT_TRUE(told());
+    EXPECT_THAT(opened, testing::IsEmpty());
+
+    game.Step(3);
+    auto& terms = game.Get<ToSDialog>();
+    terms.OpenLink("");
+    terms.OpenLink("terms");
+    EXPECT_FALSE(told());
+    terms.OpenLink("policy");
+    EXPECT_TRUE(told());
+    EXPECT_THAT(opened, testing::ElementsAre("https://example.org/terms"));
+}
+
+TEST_F(Prompts, RatingWithoutAStorePageSaysThatItCannotBeOpened)
+{
+    game.SetService("links/store_page", "");
+    StartAtMenu(game);
+    game.Prefs().DeleteKey("rate_off");
+    game.Get<IMainMediator>().ShowRateUsDialog({});
+    game.Tap("rate_us/rate");
+    game.Step(0.5);
+    EXPECT_TRUE(game.Shows("links/unavailable"));
+    EXPECT_THAT(opened, testing::IsEmpty());
+}
+
 TEST_F(Prompts, TheTermsAreAcceptedAfterTheirFade)
 {
     StartAtMenu(game);

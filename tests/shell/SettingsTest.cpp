@@ -54,6 +54,21 @@ TEST_F(Settings, TheBackKeyClosesADialogThenPagesAndRefreshesTheMenu)
     EXPECT_FALSE(game.Shows("main_menu/continue"));
 }
 
+TEST_F(Settings, PagesWithoutAnAddressAreReadAsPackaged)
+{
+    StartAtMenu(game);
+    game.Tap("main_menu/settings");
+    game.Tap("settings/about_page/title");
+    for (const auto& [link, text] : {std::pair{"settings/about_page/terms_of_use", "consent/terms_text"},
+                                     {"settings/about_page/privacy_policy", "consent/policy_text"}}) {
+        game.Tap(link);
+        game.WaitFor(text);
+        game.Back();
+        game.WaitUntilGone(text);
+        EXPECT_TRUE(game.Shows("settings/about_page/text"));
+    }
+}
+
 TEST_F(Settings, OnlyAChangedRuleRelaunchesTheLevel)
 {
     StartAtMenu(game);

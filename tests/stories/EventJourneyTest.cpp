@@ -43,7 +43,7 @@ protected:
 TEST_F(EventJourney, TheCardIsLockedUntilEnoughEasyLevelsAreWon)
 {
     support::StartAtMenu(Game, {{"Map Progress", {{"Easy", 2}}}});
-    EXPECT_TRUE(Game.Shows("Solve 3 easy puzzles to open your first mystery."));
+    EXPECT_TRUE(Game.Shows("Solve 3 Easy puzzles to open your first mystery."));
     EXPECT_FALSE(Game.Shows("eventCardPlay"));
     EXPECT_EQ(Stored().Id, 0);
 }

@@ -157,6 +157,12 @@ TEST_F(Scene, Settings)
         if (page != std::string("about"))
             Game.Back();
     }
+    for (const auto* link : {"terms_of_use", "privacy_policy"}) {
+        Game.Tap(QString("settings/about_page/%1").arg(link));
+        Shot(QString("settings-about-%1").arg(link).replace('_', '-'));
+        Game.Back();
+        Game.Step(0.5);
+    }
     Game.Tap("settings/privacy_page/title");
     Shot("settings-privacy");
     Game.Tap("settings/privacy_page/consent");
@@ -325,6 +331,8 @@ TEST_F(Scene, Updates)
     Mediator().ShowUpdatePopup({.on_closed = {}, .show_reason = contracts::ShowUpdatePopupReason::ShowSoft});
     Game.WaitFor("update_popup/update");
     Shot("prompt-update-optional");
+    Game.Tap("update_popup/update");
+    Shot("prompt-update-no-store", 0.5);
 }
 
 TEST_F(Scene, Shop)

@@ -23,14 +23,14 @@ DialogView {
                 visible: root.panel.extraKeys > 0
                 picture: "items/key"
                 amount: root.panel.extraKeys
-                name: Terms.text("level_up/keys")
+                name: Terms.counted("amount/keys", root.panel.extraKeys)
             }
 
             RewardItem {
                 visible: root.panel.extraCoins > 0
                 picture: "shop/coins_2"
                 amount: root.panel.extraCoins
-                name: Terms.text("shop/coins")
+                name: Terms.counted("amount/coins", root.panel.extraCoins)
             }
         }
 

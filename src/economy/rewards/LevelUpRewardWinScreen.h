@@ -32,6 +32,7 @@ class LevelUpRewardWinScreen : public framework::UIPanel {
     Q_PROPERTY(int clearMistakes READ ClearMistakes NOTIFY changed)
     Q_PROPERTY(int skip READ Skip NOTIFY changed)
     Q_PROPERTY(QString packCoins READ PackCoins NOTIFY changed)
+    Q_PROPERTY(int packCoinCount READ PackCoinCount NOTIFY changed)
     Q_PROPERTY(bool needsVideo MEMBER _enabledAds NOTIFY changed)
     Q_PROPERTY(bool canCollect MEMBER _canCollect NOTIFY changed)
     Q_PROPERTY(int bannerInset MEMBER _bannerInset NOTIFY changed)
@@ -50,6 +51,8 @@ public:
     int RevealCell() const { return _pack.Booster_1; }
     int ClearMistakes() const { return _pack.Booster_2; }
     int Skip() const { return _pack.Skip; }
+    /// The number that `PackCoins` spells, for the noun beside it to agree with.
+    int PackCoinCount() const { return _pack.Coins; }
     /// Empty when the pack has none, or the install has no shop.
     QString PackCoins() const;
 

@@ -83,7 +83,7 @@ PanelView {
                     picture: root.hasBoosters ? "shop/coins_2" : "shop/coins_3"
                     size: root.hasBoosters ? 160 : 380
                     amount: root.panel.packCoins
-                    name: Terms.text("shop/coins")
+                    name: Terms.counted("amount/coins", root.panel.packCoinCount)
                 }
 
                 Row {
@@ -139,6 +139,6 @@ PanelView {
         visible: count > 0
         size: 160
         amount: count
-        name: Terms.text("level_up/" + term)
+        name: Terms.counted("amount/" + term, count)
     }
 }

@@ -30,6 +30,12 @@ QString Terms::filled(const QString& term, const QString& value) const
     return ReplaceOnce(text(term), Placeholder, value);
 }
 
+QString Terms::counted(const QString& term, double count) const
+{
+    const auto language = _engine->toScriptValue(const_cast<Terms*>(this)).property("language").toString();
+    return _localization->Counted(term.toStdString(), static_cast<long long>(count), language.toStdString());
+}
+
 QString Terms::textIn(const QString& term, const QString& language) const
 {
     return term.isEmpty() ? QString() : _localization->Text(term.toStdString(), language.toStdString());

@@ -31,6 +31,8 @@ public:
     /// The text with `value` in place of its first "@@@".
     Q_INVOKABLE QString filled(const QString& term, const QString& value) const;
     Q_INVOKABLE QString textIn(const QString& term, const QString& language) const;
+    /// The form of a counted term that agrees with `count`, with the number in place of its first "@@@".
+    Q_INVOKABLE QString counted(const QString& term, double count) const;
 
 Q_SIGNALS:
     void languageChanged();

@@ -51,7 +51,9 @@ Card {
 
             Caption {
                 visible: root.card.locked
-                text: Terms.text("events/locked").split("@@@").join(root.card.levelsToUnlock)
+                // Chapter levels stand in for the easy ones where the menu has no difficulties.
+                text: Terms.counted(root.card.besideChapters ? "events/locked_chapters" : "events/locked",
+                                    root.card.levelsToUnlock)
             }
 
             RowLayout {

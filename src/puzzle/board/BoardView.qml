@@ -205,9 +205,43 @@ Item {
             y = corner.y;
         }
 
+        // Each hand takes the first side on which it stays in the window, off the other cells that are pointed at and
+        // off the hands placed before it, so that two cells side by side each show their own. A hand reaches from the
+        // middle of its cell, 164 by 176 with its bob, to the right and down unless turned.
+        function place() {
+            const shown = [];
+            for (let index = 0; index < spots.count; ++index) {
+                const spot = spots.itemAt(index);
+                if (spot && spot.finger.shown)
+                    shown.push(spot);
+            }
+            if (shown.length === 0 || !Window.window)
+                return;
+            const left = mapFromItem(null, 0, 0).x;
+            const right = mapFromItem(null, Window.window.width, 0).x;
+            const overlaps = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height
+                && b.y < a.y + a.height;
+            const sides = [[false, false], [true, false], [false, true], [true, true]];
+            const taken = [];
+            for (const spot of shown) {
+                const reach = side => Qt.rect(spot.x + spot.width / 2 + (side[0] ? -160 : -4),
+                                              spot.y + spot.height / 2 - (side[1] ? 176 : 0), 164, 176);
+                const inWindow = side => reach(side).x >= left && reach(side).x + reach(side).width <= right;
+                const clear = side => inWindow(side) && !taken.some(hand => overlaps(hand, reach(side)))
+                    && !shown.some(other => other !== spot && overlaps(Qt.rect(other.x, other.y, other.width,
+                                                                               other.height), reach(side)));
+                const chosen = sides.find(clear) || sides.find(inWindow) || sides[0];
+                spot.finger.mirrored = chosen[0];
+                spot.finger.fromAbove = chosen[1];
+                taken.push(reach(chosen));
+            }
+        }
+
         parent: root.fingerLayer
 
         Repeater {
+            id: spots
+
             // The linter knows no list of objects.
             model: root.board.tutorial ? root.board.cells : [] // qmllint disable type
 
@@ -215,13 +249,24 @@ Item {
                 id: spot
 
                 required property Cell modelData
+                readonly property alias finger: hand
 
                 x: modelData.globalCoords.x * width
                 y: modelData.globalCoords.y * height
                 width: root.cellSize
                 height: width
 
-                TutorialFinger { shown: spot.modelData.finger; onShownChanged: fingers.follow() }
+                TutorialFinger {
+                    id: hand
+
+                    shown: spot.modelData.finger
+                    placed: true
+                    // The linter takes Qt.callLater for a property.
+                    onShownChanged: {
+                        fingers.follow();
+                        Qt.callLater(fingers.place); // qmllint disable type
+                    }
+                }
             }
         }
     }

@@ -8,9 +8,12 @@ Item {
     property bool shown: false
     // At the right edge the hand points from the left instead, so that it stays in the window.
     property bool mirrored: false
+    property bool fromAbove: false
+    /// Set when whoever shows the hand chooses its side, as the board does for hands on cells that stand together.
+    property bool placed: false
 
     function face() {
-        if (shown && Window.window)
+        if (shown && Window.window && !placed)
             mirrored = mapToItem(null, 170, 0).x > Window.window.width;
     }
 
@@ -25,9 +28,10 @@ Item {
     Picture {
         property real reach
 
+        objectName: "tutorialHand"
         x: (root.mirrored ? -1 : 1) * (14 * reach - 4)
-        y: 26 * reach
-        transform: Scale { xScale: root.mirrored ? -1 : 1 }
+        y: (root.fromAbove ? -1 : 1) * 26 * reach
+        transform: Scale { xScale: root.mirrored ? -1 : 1; yScale: root.fromAbove ? -1 : 1 }
         width: 150
         height: width
         name: "items/hand"

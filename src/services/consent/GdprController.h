@@ -18,6 +18,8 @@ namespace services {
 
 /// What the consent service answers.
 struct GdprData : GeoData {
+    static constexpr const char* RequestName = "consent";
+
     bool InCalifornia() const { return DialogType == "ccpa"; }
 
     void Describe(auto& field)

@@ -33,7 +33,10 @@ PrivacySettingsWindowController::PrivacySettingsWindowController(const GdprModel
     _backKey = backKey.Take(static_cast<int>(framework::Layer::Consent), [this] {
         if (!_open)
             return false;
-        _confirming ? BackToChoices() : CloseWindow();
+        if (_linkFailed)
+            CloseLinkNotice();
+        else
+            _confirming ? BackToChoices() : CloseWindow();
         return true;
     });
 }
@@ -63,12 +66,14 @@ void PrivacySettingsWindowController::OnConfirmChangesButtonClick()
 void PrivacySettingsWindowController::CloseWindow()
 {
     BackToChoices();
+    CloseLinkNotice();
     Set(_open, false);
 }
 
 void PrivacySettingsWindowController::OpenLink(const QString& url)
 {
-    _opener.Open(url.toStdString());
+    if (url.isEmpty() || !_opener.Open(url.toStdString()))
+        Set(_linkFailed, true);
 }
 
 }

@@ -23,6 +23,7 @@ class PrivacySettingsWindowController : public framework::ViewModel {
     QML_UNCREATABLE("Shown by the consent root")
     Q_PROPERTY(bool open MEMBER _open NOTIFY changed)
     Q_PROPERTY(bool confirming MEMBER _confirming NOTIFY changed)
+    Q_PROPERTY(bool linkFailed MEMBER _linkFailed NOTIFY changed)
     Q_PROPERTY(bool shareAdvertisementData MEMBER _shareAdvertisementData NOTIFY changed)
     Q_PROPERTY(bool shareAnalyticsData MEMBER _shareAnalyticsData NOTIFY changed)
     Q_PROPERTY(QVariantList adsPartners MEMBER _adsPartners CONSTANT)
@@ -41,7 +42,9 @@ public:
     Q_INVOKABLE void OnConfirmChangesButtonClick();
     Q_INVOKABLE void BackToChoices() { Set(_confirming, false); }
     Q_INVOKABLE void CloseWindow();
+    /// A partner's page that cannot be opened says so, rather than leave the press unanswered.
     Q_INVOKABLE void OpenLink(const QString& url);
+    Q_INVOKABLE void CloseLinkNotice() { Set(_linkFailed, false); }
 
 private:
     const GdprModel& _model;
@@ -51,6 +54,7 @@ private:
     QVariantList _analyticsPartners;
     bool _open = false;
     bool _confirming = false;
+    bool _linkFailed = false;
     bool _shareAdvertisementData = false;
     bool _shareAnalyticsData = false;
     platform::Connection _backKey;

@@ -87,4 +87,17 @@ Item {
             }
         }
     }
+
+    Scrim {
+        visible: root.settings.linkFailed
+
+        DialogCard {
+            title: Terms.text("links/unavailable")
+
+            PrimaryButton {
+                text: Terms.text("common/ok")
+                onClicked: root.settings.CloseLinkNotice()
+            }
+        }
+    }
 }

@@ -38,7 +38,7 @@ public:
     static std::optional<T> Parse(const platform::HttpResponse& response)
     {
         if (!response.Succeeded()) {
-            platform::Log::Warning("The location request failed: {}", response.Error);
+            platform::Log::Warning("The {} request failed: {}", T::RequestName, response.Error);
             return std::nullopt;
         }
         try {
@@ -47,7 +47,7 @@ public:
             platform::Log::Info("Received: {}", response.Body);
             return answer;
         } catch (const platform::json::Error& error) {
-            platform::Log::Warning("The location answer cannot be read: {}", error.what());
+            platform::Log::Warning("The {} answer cannot be read: {}", T::RequestName, error.what());
             return std::nullopt;
         }
     }

@@ -98,8 +98,7 @@ DifficultySelectionButton DifficultySelectionMenu::Describe(Difficulty difficult
     button.Detail = LevelText(difficulty);
     button.IsNew = _lock.IsEnabled() && _levels.HasNewLevels(difficulty);
     if (const auto needed = _lock.RequirementOf(difficulty)) {
-        const auto text =
-            ReplaceOnce(_localization.Text("main_menu/locked"), Placeholder, QString::number(needed->Levels));
+        const auto text = _localization.Counted("main_menu/locked", needed->Levels);
         button.Detail = ReplaceOnce(text, Placeholder, DifficultyName(_localization, needed->Of));
         button.Locked = true;
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/panels/UIManager.h"
+#include "framework/popups/NotificationPopupPanel.h"
+#include "platform/Localization.h"
 #include "platform/ServiceSettings.h"
 #include "platform/clients/LinkOpener.h"
 #include "services/consent/ConsentSettings.h"
@@ -10,20 +13,36 @@ namespace shell {
 class ExternalLinks {
 public:
     ExternalLinks(const platform::ServiceSettings& settings, const services::GdprLinksSettings& consent,
-                  platform::ILinkOpener& opener)
-        : _settings(settings), _consent(consent), _opener(opener)
+                  platform::ILinkOpener& opener, framework::UIManager& ui, const platform::Localization& texts)
+        : _settings(settings), _consent(consent), _opener(opener), _ui(ui), _texts(texts)
     {}
 
     std::string StorePage() const { return _settings.String("links/store_page"); }
     std::string PrivacyPolicy() const { return _consent.PrivacyPolicyLink; }
     std::string TermsOfUse() const { return _consent.TermsOfUseLink; }
 
-    bool Open(const std::string& url) { return _opener.Open(url); }
+    /// An empty address is not tried.
+    bool Open(const std::string& url) { return !url.empty() && _opener.Open(url); }
+    /// Tells the player when the page cannot be opened, so that the press is not lost.
+    bool OpenOrTell(const std::string& url)
+    {
+        if (Open(url))
+            return true;
+        TellUnavailable();
+        return false;
+    }
+    void TellUnavailable()
+    {
+        _ui.ShowPanel<framework::NotificationPopupPanel>(
+            framework::NotificationPopupPanelData{_texts.Text("links/unavailable")});
+    }
 
 private:
     const platform::ServiceSettings& _settings;
     const services::GdprLinksSettings& _consent;
     platform::ILinkOpener& _opener;
+    framework::UIManager& _ui;
+    const platform::Localization& _texts;
 };
 
 }

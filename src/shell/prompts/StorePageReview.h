@@ -12,12 +12,16 @@ public:
 
     platform::Task<std::string> RequestReviewFlow() override
     {
-        co_return std::string(_links.StorePage().empty() ? "StoreNotFound" : "");
+        if (!_links.StorePage().empty())
+            co_return std::string();
+        // The player has just pressed to rate.
+        _links.TellUnavailable();
+        co_return std::string("StoreNotFound");
     }
 
     platform::Task<std::string> LaunchReviewFlow() override
     {
-        co_return std::string(_links.Open(_links.StorePage()) ? "" : "ErrorLaunchingFlow");
+        co_return std::string(_links.OpenOrTell(_links.StorePage()) ? "" : "ErrorLaunchingFlow");
     }
 
 private:

@@ -27,11 +27,12 @@ void ToSDialog::AcceptTermsOfService()
     _scope.Run(FadeOutAndAccept());
 }
 
-void ToSDialog::OpenLink(const QString& url)
+void ToSDialog::OpenLink(const QString& link)
 {
-    platform::Log::Info("Opener {}", url.isEmpty() ? -1 : url == TermsUrl() ? 0 : 1);
-    if (!url.isEmpty())
-        _links.Open(url.toStdString());
+    const int index = link == "terms" ? 0 : link == "policy" ? 1 : -1;
+    platform::Log::Info("Opener {}", index);
+    if (index >= 0)
+        _links.OpenOrTell(index == 0 ? _links.TermsOfUse() : _links.PrivacyPolicy());
 }
 
 platform::Routine ToSDialog::FadeOutAndAccept()

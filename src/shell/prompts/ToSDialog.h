@@ -18,8 +18,6 @@ class ToSDialog : public framework::ViewModel {
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the container")
     Q_PROPERTY(bool interactable MEMBER _interactable NOTIFY changed)
-    Q_PROPERTY(QString termsUrl READ TermsUrl CONSTANT)
-    Q_PROPERTY(QString policyUrl READ PolicyUrl CONSTANT)
 
 public:
     ToSDialog(framework::Stage& stage, contracts::IAnalyticsManager& analytics, data::Preferences& preferences,
@@ -27,13 +25,11 @@ public:
         : _stage(stage), _analytics(analytics), _preferences(preferences), _links(links)
     {}
 
-    QString TermsUrl() const { return QString::fromStdString(_links.TermsOfUse()).toHtmlEscaped(); }
-    QString PolicyUrl() const { return QString::fromStdString(_links.PrivacyPolicy()).toHtmlEscaped(); }
-
     void Show();
     Q_INVOKABLE void AcceptTermsOfService();
-    /// Takes the link under a click, which is empty between links.
-    Q_INVOKABLE void OpenLink(const QString& url);
+    /// Takes the link under a click: "terms", "policy", or empty between links. The text links to names rather than
+    /// addresses, so that a link without an address can still be pressed, and tell that it cannot be opened.
+    Q_INVOKABLE void OpenLink(const QString& link);
 
     platform::Event<> TermsOfServiceAccepted;
 

@@ -16,7 +16,7 @@ PanelView {
 
         DialogText {
             textFormat: Text.StyledText
-            text: Terms.text("terms/text").replace("@@@", root.dialog.termsUrl).replace("@@@", root.dialog.policyUrl)
+            text: Terms.text("terms/text").replace("@@@", "terms").replace("@@@", "policy")
 
             MouseArea {
                 anchors.fill: parent

@@ -27,7 +27,7 @@ void UpdatePopup::Hide()
 void UpdatePopup::GotoStore()
 {
     _analytics.update_popup_click();
-    _links.Open(_links.StorePage());
+    _links.OpenOrTell(_links.StorePage());
 }
 
 void UpdatePopup::OnBackKey()

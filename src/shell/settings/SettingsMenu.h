@@ -16,7 +16,7 @@ class SettingsMenu : public framework::ViewModel {
 public:
     enum Page { Main, Language, Tutorials, About, Privacy, AdsPreferences, Cheats, LevelSelection };
     Q_ENUM(Page)
-    enum Dialog { None, ChangeGameplay, ChangeLocalization, DeleteMyData, DataDeleted };
+    enum Dialog { None, ChangeGameplay, ChangeLocalization, DeleteMyData, DataDeleted, TermsOfUse, PrivacyPolicy };
     Q_ENUM(Dialog)
 
     Page CurrentPage() const { return _pages.back(); }

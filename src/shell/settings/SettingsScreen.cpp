@@ -16,7 +16,7 @@ SettingsScreen::SettingsScreen(platform::Container& container, contracts::IMainM
       _mainPage(container.Create<MainPage>(*_menu)),
       _languagePage(container.Create<LanguagePage>(*_menu)),
       _tutorialsPage(container.Create<TutorialsPage>()),
-      _aboutPage(container.Create<AboutPage>()),
+      _aboutPage(container.Create<AboutPage>(*_menu)),
       _privacyPage(container.Create<PrivacySettingsPage>(*_menu)),
       _cheatsPage(container.Create<CheatsPage>())
 {}

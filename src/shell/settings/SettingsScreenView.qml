@@ -70,6 +70,25 @@ ScreenView {
         onDeclined: root.menu.HideDialog()
     }
 
+    // The pages that the about page could not open, as packaged with the game.
+    QuestionOverlay {
+        shown: root.menu.dialog === SettingsMenu.TermsOfUse
+        title: Terms.text("consent/terms")
+        text: Terms.text("consent/terms_text")
+        acceptText: Terms.text("common/back")
+        declineText: ""
+        onAccepted: root.menu.HideDialog()
+    }
+
+    QuestionOverlay {
+        shown: root.menu.dialog === SettingsMenu.PrivacyPolicy
+        title: Terms.text("consent/policy")
+        text: Terms.text("consent/policy_text")
+        acceptText: Terms.text("common/back")
+        declineText: ""
+        onAccepted: root.menu.HideDialog()
+    }
+
     QuestionOverlay {
         shown: root.menu.dialog === SettingsMenu.DataDeleted
         title: Terms.text("settings/privacy_page/deleted_title")
