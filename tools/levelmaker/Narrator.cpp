@@ -71,9 +71,19 @@ Said Narrator::Compose(const Clue& clue)
     case ClueKind::Not:
         return Simple("not", e[0], e[1]);
     case ClueKind::Either:
-        return next(_language == English ? EitherInEnglish(e[0], e[1], e[2]) : EitherInRussian(e[0], e[1], e[2]));
-    case ClueKind::Neither:
-        return next(_language == English ? NeitherInEnglish(e[0], e[1], e[2]) : NeitherInRussian(e[0], e[1], e[2]));
+    case ClueKind::Neither: {
+        // Amounts go from low to high: "neither 2 nor 7 kg".
+        const bool rising =
+            e[1].category != e[2].category || !_theme.categories[e[1].category].ordered || e[1].element < e[2].element;
+        const Entity b = rising ? e[1] : e[2];
+        const Entity c = rising ? e[2] : e[1];
+        Said said = clue.kind == ClueKind::Either
+                        ? next(_language == English ? EitherInEnglish(e[0], b, c) : EitherInRussian(e[0], b, c))
+                        : next(_language == English ? NeitherInEnglish(e[0], b, c) : NeitherInRussian(e[0], b, c));
+        for (int& role : said.roles)
+            role = rising || role == 0 ? role : 3 - role;
+        return said;
+    }
     case ClueKind::Pairs:
         return next(Pairs(e[0], e[1], e[2], e[3]));
     case ClueKind::Different:
@@ -289,9 +299,7 @@ Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c)
     }
     const auto [first, second] = std::array{Who(b), Who(c)};
     const std::string& nouns = _theme.noun[Russian].forms[1];
-    // "Ни A, ни B не ..." needs a denial that agrees with the plural.
-    const bool plural = !IsName(a) && Phrases(a.category, "not").front().text.starts_with("не ") &&
-                        Agrees(Phrases(a.category, "not").front());
+    const bool plural = !IsName(a) && DeniesInPlural(a.category);
     if (b.category != c.category) {
         const Gender gender = PairGender(first, second);
         if (IsName(a)) {
@@ -385,26 +393,48 @@ Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)
         // Russian descriptions have commas of their own, and a list of them would run together.
         frames.push_back({fmt::format("{} — разные {}", Listed(texts, Russian), noun[1]), "different/list", roles});
     }
-    // Otherwise, or for a change, one description becomes what none of the others is.
-    const Entity denied = entities[roles.back()];
-    texts.pop_back();
-    std::vector<int> order{roles.back()};
-    order.insert(order.end(), roles.begin(), roles.end() - 1);
+    // Otherwise, or for a change, one description becomes what none of the others is. "Ни A, ни B не ..." needs a
+    // denial that agrees with the plural.
+    const auto at = std::find_if(roles.rbegin(), roles.rend(), [&](int role) {
+        return !IsName(entities[role]) && (_language == English || DeniesInPlural(entities[role].category));
+    });
+    if (at == roles.rend()) {
+        if (frames.empty())
+            throw SourceError(_theme.place, "a roll of different subjects has no way to be said in Russian: give a "
+                                            "first \"ru not\" that starts with \"не\" and agrees");
+        return frames;
+    }
+    const size_t deniedAt = static_cast<size_t>(roles.rend() - at - 1);
+    const Entity denied = entities[roles[deniedAt]];
+    std::vector<int> order{roles[deniedAt]};
+    std::vector<std::string> others;
+    for (size_t i = 0; i < roles.size(); ++i) {
+        if (i != deniedAt) {
+            order.push_back(roles[i]);
+            others.push_back(texts[i]);
+        }
+    }
     if (_language == English) {
-        const std::string others = three ? fmt::format("neither {} nor {}", texts[0], texts[1])
-                                         : fmt::format("none of {}", Listed(texts, English));
-        frames.push_back({fmt::format("{} {}, and the {} are different {}", others,
+        const std::string none = three ? fmt::format("neither {} nor {}", others[0], others[1])
+                                       : fmt::format("none of {}", Listed(others, English));
+        frames.push_back({fmt::format("{} {}, and the {} are different {}", none,
                                       Plain("is", denied, Gender::Masculine), three ? "two" : "three", noun[1]),
                           "different/none-of", order});
         return frames;
     }
     std::vector<std::string> nots;
-    for (const std::string& text : texts)
+    for (const std::string& text : others)
         nots.push_back("ни " + text);
     frames.push_back({fmt::format("{} {}, и {} разные {}", Join(nots, ", "), Plain("not", denied, Gender::Plural),
                                   three ? "это" : "все они —", noun[1]),
                       "different/none-of", order});
     return frames;
+}
+
+bool Narrator::DeniesInPlural(int category) const
+{
+    const Phrase& denial = Phrases(category, "not").front();
+    return denial.text.starts_with("не ") && Agrees(denial);
 }
 
 /// "The winner is Mira" is a pleasant change among people; said of things it sounds like a ledger.

@@ -50,6 +50,8 @@ private:
     Frames Pairs(Entity a, Entity b, Entity c, Entity d);
     Frames Different(const std::vector<Entity>& entities);
     Frames WithIdentity(Said frame, Said identity) const;
+    /// Whether the category's first denial can follow "Ни A, ни B": it starts with "не" and agrees with the plural.
+    bool DeniesInPlural(int category) const;
     /// One gender for "one of them" said of two subjects.
     Gender PairGender(const Subject& first, const Subject& second) const;
 
