@@ -253,15 +253,14 @@ Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c)
                          first.gender == Gender::Plural ? "are" : "is", second.text, predicate),
              "neither/not-and-neither",
              {0, 1, 2}}};
-        // "Did not bake the rye, nor did ...": the denial's own auxiliary carries the second half.
+        // "Did not bake the rye, nor did ...": the denial's own auxiliary carries the second half. Of things,
+        // "which is another kite" reads like a ledger.
         const auto denial = Split(Phrases(a.category, "not").front().text, ' ');
-        if (denial.size() > 2 && denial[1] == "not") {
-            frames.push_back(
-                {fmt::format("{} {}, nor {} {}, {}", first.text, Plain("not", a, first.gender), denial[0], second.text,
-                             _theme.people ? "who is someone else"
-                                           : fmt::format("which is another {}", _theme.noun[English].forms[0])),
-                 "neither/nor-someone-else",
-                 {0, 1, 2}});
+        if (_theme.people && denial.size() > 2 && denial[1] == "not") {
+            frames.push_back({fmt::format("{} {}, nor {} {}, who is someone else", first.text,
+                                          Plain("not", a, first.gender), denial[0], second.text),
+                              "neither/nor-someone-else",
+                              {0, 1, 2}});
         }
         return frames;
     }
