@@ -414,11 +414,11 @@ Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)
         }
     }
     if (_language == English) {
-        const std::string none = three ? fmt::format("neither {} nor {}", others[0], others[1])
-                                       : fmt::format("none of {}", Listed(others, English));
-        frames.push_back({fmt::format("{} {}, and the {} are different {}", none,
-                                      Plain("is", denied, Gender::Masculine), three ? "two" : "three", noun[1]),
-                          "different/none-of", order});
+        // The roll first, then what none of it did: a long list before the verb is hard to take in.
+        frames.push_back(
+            {fmt::format("{} are {} different {}, and {} {}", Listed(others, English), three ? "two" : "three", noun[1],
+                         three ? "neither" : "none of them", Plain("is", denied, Gender::Masculine)),
+             "different/none-of", order});
         return frames;
     }
     std::vector<std::string> nots;
