@@ -6,6 +6,8 @@
 #include "platform/InputSwitch.h"
 #include "shell/flow/LevelJump.h"
 
+#include <map>
+
 namespace journeys {
 namespace {
 
@@ -28,29 +30,55 @@ TEST_P(Tutorial, ItsThreeLessonsLeadToTheMenu)
     EXPECT_TRUE(Game.Get<platform::InputSwitch>().IsOn());
 }
 
-TEST_P(Tutorial, HandsThatPointAtTwoCellsAtOnceLieApart)
+TEST_P(Tutorial, HandsThatPointAtTwoCellsAtOnceLieApartAndStayPut)
 {
+    // Each shown hand, by its finger, with its place on the screen and the side it points from.
+    struct Hand {
+        QRectF Place;
+        bool Mirrored = false;
+        bool FromAbove = false;
+    };
+    const auto shownHands = [this] {
+        // A hand's item lies in its cell's spot, which lies among the spots of every cell.
+        const auto* spots = Game.WaitFor("tutorialHand").parentItem()->parentItem()->parentItem();
+        std::map<const QQuickItem*, Hand> hands;
+        for (const auto* spot : spots->childItems()) {
+            for (const auto* finger : spot->childItems()) {
+                for (auto* hand : finger->childItems()) {
+                    if (hand->objectName() == "tutorialHand" && finger->property("shown").toBool())
+                        hands[finger] = {hand->mapRectToScene(hand->boundingRect()),
+                                         finger->property("mirrored").toBool(), finger->property("fromAbove").toBool()};
+                }
+            }
+        }
+        return hands;
+    };
+
     int pairs = 0;
     for (int lesson = 0; lesson < 3; ++lesson) {
         support::WaitForLevel(Game);
         for (const auto& step : Steps()) {
+            const auto cells = step.value("CellsToGuess", nlohmann::ordered_json::array());
             if (step.value("ShowFingersCoords", nlohmann::ordered_json::array()).size() > 1) {
+                SCOPED_TRACE(step.at("MessageKey").dump());
                 Game.WaitFor(QString::fromStdString(step.at("MessageKey")));
                 Game.Step(1);
-                // A hand's item lies in its cell's spot, which lies among the spots of every cell.
-                const auto* spots = Game.WaitFor("tutorialHand").parentItem()->parentItem()->parentItem();
-                std::vector<QRectF> hands;
-                for (const auto* spot : spots->childItems()) {
-                    for (const auto* finger : spot->childItems()) {
-                        for (auto* hand : finger->childItems()) {
-                            if (hand->objectName() == "tutorialHand" && finger->isVisible())
-                                hands.push_back(hand->mapRectToScene(hand->boundingRect()));
-                        }
-                    }
-                }
-                ASSERT_EQ(hands.size(), 2) << step.at("MessageKey");
-                EXPECT_FALSE(hands[0].intersects(hands[1])) << step.at("MessageKey");
+                const auto hands = shownHands();
+                ASSERT_EQ(hands.size(), 2);
+                EXPECT_FALSE(hands.begin()->second.Place.intersects(std::next(hands.begin())->second.Place));
                 ++pairs;
+
+                // The hand that is left keeps its side when its neighbour's cell is done.
+                Mark({cells[0][0].get<int>(), cells[0][1].get<int>()});
+                Game.Step(1);
+                const auto left = shownHands();
+                ASSERT_EQ(left.size(), 1);
+                const auto& before = hands.at(left.begin()->first);
+                EXPECT_EQ(left.begin()->second.Mirrored, before.Mirrored);
+                EXPECT_EQ(left.begin()->second.FromAbove, before.FromAbove);
+                for (std::size_t cell = 1; cell < cells.size(); ++cell)
+                    Mark({cells[cell][0].get<int>(), cells[cell][1].get<int>()});
+                continue;
             }
             Follow(step);
         }

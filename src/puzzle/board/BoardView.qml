@@ -207,7 +207,8 @@ Item {
 
         // Each hand takes the first side on which it stays in the window, off the other cells that are pointed at and
         // off the hands placed before it, so that two cells side by side each show their own. A hand reaches from the
-        // middle of its cell, 164 by 176 with its bob, to the right and down unless turned.
+        // middle of its cell, 164 by 176 with its bob, to the right and down unless turned. A hand keeps its side while
+        // it is shown, so that it does not jump when its neighbour's cell is done.
         function place() {
             const shown = [];
             for (let index = 0; index < spots.count; ++index) {
@@ -222,10 +223,12 @@ Item {
             const overlaps = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height
                 && b.y < a.y + a.height;
             const sides = [[false, false], [true, false], [false, true], [true, true]];
-            const taken = [];
-            for (const spot of shown) {
-                const reach = side => Qt.rect(spot.x + spot.width / 2 + (side[0] ? -160 : -4),
-                                              spot.y + spot.height / 2 - (side[1] ? 176 : 0), 164, 176);
+            const reachOf = (spot, side) => Qt.rect(spot.x + spot.width / 2 + (side[0] ? -160 : -4),
+                                                    spot.y + spot.height / 2 - (side[1] ? 176 : 0), 164, 176);
+            const taken = shown.filter(spot => spot.settled)
+                .map(spot => reachOf(spot, [spot.finger.mirrored, spot.finger.fromAbove]));
+            for (const spot of shown.filter(spot => !spot.settled)) {
+                const reach = side => reachOf(spot, side);
                 const inWindow = side => reach(side).x >= left && reach(side).x + reach(side).width <= right;
                 const clear = side => inWindow(side) && !taken.some(hand => overlaps(hand, reach(side)))
                     && !shown.some(other => other !== spot && overlaps(Qt.rect(other.x, other.y, other.width,
@@ -233,6 +236,7 @@ Item {
                 const chosen = sides.find(clear) || sides.find(inWindow) || sides[0];
                 spot.finger.mirrored = chosen[0];
                 spot.finger.fromAbove = chosen[1];
+                spot.settled = true;
                 taken.push(reach(chosen));
             }
         }
@@ -250,6 +254,7 @@ Item {
 
                 required property Cell modelData
                 readonly property alias finger: hand
+                property bool settled: false
 
                 x: modelData.globalCoords.x * width
                 y: modelData.globalCoords.y * height
@@ -263,6 +268,7 @@ Item {
                     placed: true
                     // The linter takes Qt.callLater for a property.
                     onShownChanged: {
+                        spot.settled = false;
                         fingers.follow();
                         Qt.callLater(fingers.place); // qmllint disable type
                     }
