@@ -117,8 +117,6 @@ const std::vector<Form>& Forms()
         {"lesson/either", "ttt", either, {}, {}},
         {"either/identity", "ttt", either, {"either"}, {"либо|или"}},
         {"either/or-else", "ttt", either, {"or else", "not both"}, {"или же", "не то и другое"}},
-        // «Нина въехала в ёлку или вернулась в 16:00 — только одно из двух.»
-        {"either/one-of-two", "ttt", either, {"only one"}, {"только одно из двух"}},
         {"either/predicates-not-both", "ttt", either, {"either", "not both"}, {"либо|или", "не то и другое"}},
         {"either/shared", "ttt", either, {"either"}, {"либо|или"}},
         {"either/subjects", "ttt", either, {"either"}, {"либо|или"}},
@@ -149,9 +147,6 @@ const std::vector<Form>& Forms()
         // "Elsa and the volunteer dressed as a pirate are the volunteer with the rope and the volunteer with the
         // ladder, in some order."
         {"pairs/in-some-order", "tttt", pair, {"in some order"}, {"кто из них кто"}},
-        // «Густав и Ирма — это помощник, совершивший 5 подъёмов, и помощник, совершивший 7 подъёмов, но кто из них
-        // кто — неизвестно.»
-        {"pairs/which-is-which", "tttt", pair, {"in some order"}, {"кто из них кто"}},
     };
     return forms;
 }

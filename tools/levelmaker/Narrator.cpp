@@ -203,11 +203,9 @@ Narrator::Frames Narrator::EitherInRussian(Entity a, Entity b, Entity c)
                  {0, 1, 2}}};
     }
     const auto [first, second] = std::array{Plain("is", b, subject.gender), Plain("is", c, subject.gender)};
+    // One wording for an exclusive "or" of two facts, lest a reader wonder whether two wordings differ.
     return {{fmt::format("{} либо {}, либо {}, но не то и другое сразу", subject.text, first, second),
              "either/predicates-not-both",
-             {0, 1, 2}},
-            {fmt::format("{} {} или {} — только одно из двух", subject.text, first, second),
-             "either/one-of-two",
              {0, 1, 2}}};
 }
 
@@ -359,13 +357,10 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
     const auto shared = Shared("is", c, d, gender);
     const std::string rest = shared ? fmt::format("— {} {}", shared->second, shared->tail) : other;
     const auto agreeing = [&](const char* forms) { return Fill({forms, {}}, {.gender = gender}); };
+    // "A и B — это C и D, но кто из них кто — неизвестно" names four descriptions in one breath: too heavy.
     return {{fmt::format("{} и {}: {} из них {}, а {} {}", first.text, second.text, agreeing("{один|одна|одни|одно}"),
                          one, agreeing("{другой|другая|другие|другое}"), rest),
              "pairs/of",
-             {0, 1, 2, 3}},
-            {fmt::format("{} и {} — это {} и {}, но кто из них кто — неизвестно", first.text, second.text, third.text,
-                         fourth.text),
-             "pairs/which-is-which",
              {0, 1, 2, 3}}};
 }
 
