@@ -138,6 +138,8 @@ const std::vector<Form>& Forms()
          {"— не", "ни один из этих двоих|ни одна из этих двоих|ни одно из этих двоих"}},
         // "The artist with the knives is not the artist on the pony, and Pablo is neither of them."
         {"neither/not-and-neither-is", "ttt", neitherApart, {"not", "neither of them"}, {"— не", "ни тот|ни та|ни то"}},
+        // "Knut did not ski 8 km, and neither he nor the explorer who did looks after Smoky."
+        {"neither/he-nor", "ttt", neitherApart, {"neither he|neither she", "nor"}, {"ни он|ни она"}},
         // "Olaf did not signal with the horn, nor did the skipper 8 miles out, who is someone else."
         {"neither/nor-someone-else", "ttt", neitherApart, {"nor", "someone else|another"}, {"ни"}},
         {"different/count", "ttt+", different, {"different"}, {"разные"}},

@@ -133,7 +133,7 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
         // Across categories the two that the subject is not are also not each other, and the words say so.
         {{ClueKind::Neither, {Seat1, Ada, Apple}},
          English,
-         {"Ada and the guest with the apple are two different guests, and neither took seat 1.",
+         {"Ada did not bring an apple, and neither she nor the guest who did took seat 1.",
           "Ada did not take seat 1, nor did the guest with the apple, who is someone else."}},
         {{ClueKind::Neither, {Seat1, Ada, Apple}},
          Russian,

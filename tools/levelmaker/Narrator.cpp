@@ -260,6 +260,19 @@ Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c)
                               "neither/nor-someone-else",
                               {0, 1, 2}});
         }
+        // A name can be said once and then pointed back at: "Knut did not ski 8 km, and neither he nor the explorer
+        // who did looks after Smoky".
+        const auto apart = Split(Phrases(c.category, "not").front().text, ' ');
+        // "The guest who was" leaves a passive hanging: only a verb's own auxiliary stands well alone.
+        const bool auxiliary =
+            apart.size() > 2 && apart[1] == "not" && (apart[0] == "did" || apart[0] == "does" || apart[0] == "has");
+        if (const auto pronoun = Pronoun(b); pronoun && auxiliary) {
+            frames.push_back(
+                {fmt::format("{} {}, and neither {} nor the {} who {} {}", first.text, Plain("not", c, first.gender),
+                             *pronoun, _theme.noun[English].forms[0], apart[0], predicate),
+                 "neither/he-nor",
+                 {0, 1, 2}});
+        }
         return frames;
     }
     Said identity{fmt::format("{} {} neither {} nor {}", subject.text, is, first.text, second.text),
@@ -318,6 +331,12 @@ Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c)
             frames.push_back({fmt::format("ни {}, ни {} {}, и это разные {}", first.text, second.text,
                                           Plain("not", a, Gender::Plural), nouns),
                               "neither/subjects-apart",
+                              {0, 1, 2}});
+        }
+        if (const auto pronoun = Pronoun(b); pronoun && plural) {
+            frames.push_back({fmt::format("{} {}, и ни {}, ни {} {}", first.text, Plain("not", c, first.gender),
+                                          *pronoun, second.text, Plain("not", a, Gender::Plural)),
+                              "neither/he-nor",
                               {0, 1, 2}});
         }
         frames.push_back({fmt::format("{} — не {}, и ни {} из этих двоих {}", first.text, second.text,
@@ -423,6 +442,18 @@ Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)
                                   three ? "это" : "все они —", noun[1]),
                       "different/none-of", order});
     return frames;
+}
+
+std::optional<std::string> Narrator::Pronoun(Entity entity) const
+{
+    // Only a name's owner is known, and the Russian title carries its gender for both languages.
+    if (!_theme.people || !IsName(entity))
+        return std::nullopt;
+    const Gender gender = _theme.WordOf(entity, Russian).gender;
+    if (gender != Gender::Masculine && gender != Gender::Feminine)
+        return std::nullopt;
+    static const Translated<std::array<const char*, 2>> pronouns{{{"he", "she"}, {"он", "она"}}};
+    return pronouns[_language][gender == Gender::Feminine];
 }
 
 bool Narrator::DeniesInPlural(int category) const

@@ -50,6 +50,8 @@ private:
     Frames Pairs(Entity a, Entity b, Entity c, Entity d);
     Frames Different(const std::vector<Entity>& entities);
     Frames WithIdentity(Said frame, Said identity) const;
+    /// "he" or "she" for a name whose gender is marked; nothing for a description or a thing.
+    std::optional<std::string> Pronoun(Entity entity) const;
     /// Whether the category's first denial can follow "Ни A, ни B": it starts with "не" and agrees with the plural.
     bool DeniesInPlural(int category) const;
     /// One gender for "one of them" said of two subjects.
