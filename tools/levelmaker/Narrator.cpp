@@ -263,9 +263,9 @@ Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c)
         // A name can be said once and then pointed back at: "Knut did not ski 8 km, and neither he nor the explorer
         // who did looks after Smoky".
         const auto apart = Split(Phrases(c.category, "not").front().text, ' ');
-        // "The guest who was" leaves a passive hanging: only a verb's own auxiliary stands well alone.
-        const bool auxiliary =
-            apart.size() > 2 && apart[1] == "not" && (apart[0] == "did" || apart[0] == "does" || apart[0] == "has");
+        // "The guest who was" leaves a passive hanging, and "the astronaut who has fixed" runs on into the verb:
+        // only a past "did" stands well alone.
+        const bool auxiliary = apart.size() > 2 && apart[0] == "did" && apart[1] == "not";
         if (const auto pronoun = Pronoun(b); pronoun && auxiliary) {
             frames.push_back(
                 {fmt::format("{} {}, and neither {} nor the {} who {} {}", first.text, Plain("not", c, first.gender),
