@@ -139,14 +139,18 @@ Json FormOf(const Said& said, const Clue& clue)
     return form;
 }
 
-std::string Wording(const std::vector<Level>& levels)
+/// Each level's words in each language, said once for both the texts and the forms.
+using Wordings = std::vector<Translated<Level::Wording>>;
+
+std::string Wording(const std::vector<Level>& levels, const Wordings& wordings)
 {
     Lines lines;
-    for (const Level& level : levels) {
+    for (size_t l = 0; l < levels.size(); ++l) {
+        const Level& level = levels[l];
         Json clues = Json::object();
         Json extraClues = Json::object();
         for (const Language language : Languages) {
-            const auto wording = level.Word(language);
+            const auto& wording = wordings[l][language];
             Json& forms = clues[LanguageCodes[language]] = Json::array();
             for (size_t i = 0; i < level.clues.size(); ++i)
                 forms.push_back(FormOf(wording.clues[i], level.clues[i]));
@@ -188,12 +192,12 @@ std::string Simplifier(const std::vector<Level>& levels)
     return Enclosed(R"({"casual":{"enabled":true,"langs":"en,ru,fr,de,cn,rof","levels":[)", lines, "]}}");
 }
 
-std::string Locale(const std::vector<Level>& levels, Language language)
+std::string Locale(const Wordings& wordings, Language language)
 {
     Lines lines;
-    for (const Level& level : levels) {
+    for (const auto& wording : wordings) {
         Lines members;
-        for (const auto& [term, text] : level.Word(language).terms)
+        for (const auto& [term, text] : wording[language].terms)
             members.push_back(Member(term, text));
         lines.push_back(Join(members, ","));
     }
@@ -204,11 +208,15 @@ std::string Locale(const std::vector<Level>& levels, Language language)
 
 Files GameFiles(const std::vector<Slot>& slots, const std::vector<Level>& levels)
 {
+    Wordings wordings;
+    wordings.reserve(levels.size());
+    for (const Level& level : levels)
+        wordings.push_back({level.Word(English), level.Word(Russian)});
     Files files{{"levels/library.json", Library(levels)},     {"levels/map.json", Map(slots)},
-                {"levels/logic.json", Logic(levels)},         {"levels/wording.json", Wording(levels)},
+                {"levels/logic.json", Logic(levels)},         {"levels/wording.json", Wording(levels, wordings)},
                 {"levels/validator.json", Validator(levels)}, {"levels/simplifier.json", Simplifier(levels)}};
     for (const Language language : Languages)
-        files[fmt::format("locale/{}/levels.json", LanguageCodes[language])] = Locale(levels, language);
+        files[fmt::format("locale/{}/levels.json", LanguageCodes[language])] = Locale(wordings, language);
     return files;
 }
 
