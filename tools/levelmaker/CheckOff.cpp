@@ -87,13 +87,7 @@ Rule ChooseRule(const Clue& clue, const Solution& solution, const Replay& replay
     auto parts = WaysToShow(clue, solution);
     for (auto& ways : parts)
         std::erase_if(ways, [&](const Rule& way) { return !InReach(way, clue); });
-    int soonest = 0;
-    for (const auto& ways : parts) {
-        int part = Replay::Never;
-        for (const Rule& way : ways)
-            part = std::min(part, replay.Holds(way));
-        soonest = std::max(soonest, part);
-    }
+    const int soonest = replay.Shows(parts);
     // Any way that is in time will do for a part; the choice among them only shapes the cost.
     std::vector<std::vector<const Rule*>> timely(parts.size());
     size_t combinations = 1;
@@ -159,6 +153,18 @@ int Replay::Holds(const Rule& rule) const
         since = std::max(since, cell->second.since);
     }
     return since;
+}
+
+int Replay::Shows(const std::vector<std::vector<Rule>>& parts) const
+{
+    int shown = 0;
+    for (const auto& ways : parts) {
+        int part = Never;
+        for (const Rule& way : ways)
+            part = std::min(part, Holds(way));
+        shown = std::max(shown, part);
+    }
+    return shown;
 }
 
 void Replay::Check(Entity a, Entity b)
@@ -332,13 +338,7 @@ std::string TickFigures(const std::vector<Slot>& slots, const std::vector<Level>
             // The last line is ticked by the win alone.
             if (line + 1 == clues.size())
                 continue;
-            int shown = Replay::Never;
-            for (const auto& ways : WaysToShow(*clues[line], level.solution)) {
-                int part = Replay::Never;
-                for (const Rule& way : ways)
-                    part = std::min(part, replay.Holds(way));
-                shown = shown == Replay::Never ? part : std::max(shown, part);
-            }
+            const int shown = replay.Shows(WaysToShow(*clues[line], level.solution));
             const int ticked = std::min(replay.Holds(rule), replay.Marks());
             ++figures.lines;
             figures.unticked += replay.Holds(rule) == Replay::Never;

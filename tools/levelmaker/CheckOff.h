@@ -32,6 +32,8 @@ public:
     /// How many marks the player has made when the rule first holds; Never when it does not before the win.
     int Holds(const Rule& rule) const;
 
+    /// How many marks it takes for some way of each part of a clue to hold.
+    int Shows(const std::vector<std::vector<Rule>>& parts) const;
     /// How many the win takes.
     int Marks() const { return _marks; }
 
