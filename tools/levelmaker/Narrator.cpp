@@ -361,8 +361,8 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
     const auto [first, second] = std::array{Who(a), Who(b)};
     const Gender gender = PairGender(first, second);
     const auto [one, other] = std::array{Plain("is", c, gender), Plain("is", d, gender)};
-    const auto [third, fourth] = std::array{Who(c), Who(d)};
     if (_language == English) {
+        const auto [third, fourth] = std::array{Who(c), Who(d)};
         // English gaps only a bare verb well, and a cut predicate may lose its preposition: say it whole.
         return {
             {fmt::format("of {} and {}, one {} and the other {}", first.text, second.text, one, other),
