@@ -22,6 +22,14 @@ const Language& English()
     return Localization::Languages().front();
 }
 
+/// The text with the number in place of its first "@@@", if it has one.
+QString WithNumber(QString text, const QString& number)
+{
+    if (const auto at = text.indexOf(u"@@@"); at >= 0)
+        text.replace(at, 3, number);
+    return text;
+}
+
 const Language* Find(std::string Language::*member, std::string_view value, const Language* fallback)
 {
     const auto found = std::ranges::find(Localization::Languages(), value, member);
@@ -94,20 +102,13 @@ QString Localization::Counted(std::string_view term, long long count, std::strin
     for (const auto* source : {Find(&Language::Name, language, &English()), &English()}) {
         const auto& terms = TermsOf(*source);
         if (const auto found = terms.Counted.find(key); found != terms.Counted.end()) {
-            if (const auto form = found->second.find(PluralForm(source->Code, count)); form != found->second.end()) {
-                auto text = form->second;
-                if (const auto at = text.indexOf(u"@@@"); at >= 0)
-                    text.replace(at, 3, number);
-                return text;
-            }
+            if (const auto form = found->second.find(PluralForm(source->Code, count)); form != found->second.end())
+                return WithNumber(form->second, number);
         }
     }
     // Better a number that disagrees with its noun than a missing number.
     Log::Warning("The term \"{}\" has no form for {}", term, count);
-    auto text = Text(term, language);
-    if (const auto at = text.indexOf(u"@@@"); at >= 0)
-        text.replace(at, 3, number);
-    return text;
+    return WithNumber(Text(term, language), number);
 }
 
 const std::vector<std::string>& Localization::PluralForms(std::string_view languageCode)
