@@ -177,6 +177,21 @@ TEST_F(ShippedLevels, TheFirstTwentyNormalLevelsHaveAnExtraClueAtTheBottom)
     }
 }
 
+TEST_F(ShippedLevels, NoTwoLevelsOpenAlike)
+{
+    // A player who meets a theme again in another section should not be told the same story.
+    for (const std::string language : {"en", "ru"}) {
+        const json texts = Load("locale/" + language + "/levels.json");
+        std::map<std::string, std::string> openers;
+        for (const auto& [id, level] : _levels) {
+            const std::string story = texts.at(fmt::format("levels/{}_STORY", id));
+            const std::string first = story.substr(0, story.find_first_of(".!?"));
+            const auto [at, fresh] = openers.emplace(first, id);
+            EXPECT_TRUE(fresh) << language << ": " << id << " and " << at->second << " open with \"" << first << '"';
+        }
+    }
+}
+
 std::vector<std::string> TermsOf(const Level& level)
 {
     std::vector<std::string> names{"STORY"};
