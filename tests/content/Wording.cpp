@@ -129,6 +129,10 @@ const std::vector<Form>& Forms()
         {"either/not-and-one", "ttt", eitherApart, {"not", "one of the two"}, {"— не", "кто-то из них|" + one}},
         {"neither/identity", "ttt", neither, {"neither"}, {"и не"}},
         {"neither/shared", "ttt", neither, {"neither"}, {"ни|и не"}},
+        // "Ada did not bring an apple or a plum."
+        {"neither/shared-or", "ttt", neither, {"not", "or"}, {}},
+        // «Ни с яблоком, ни со сливой Ада не приходила.»
+        {"neither/shared-fronted", "ttt", neither, {}, {"ни", "не"}},
         {"neither/subjects", "ttt", neither, {"neither"}, {"ни"}},
         {"neither/apart", "ttt", neitherApart, {"different", "neither"}, {"разные", "ни один|ни одна|ни одно|" + both}},
         {"neither/apart-identity", "ttt", neitherApart, {"different", "neither"}, {"разные", "ни тот|ни та|ни то"}},

@@ -228,9 +228,18 @@ Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c)
     const Subject subject = Who(a);
     if (const auto parts = Shared("is", b, c, subject.gender)) {
         const auto& [head, first, second, tail] = *parts;
-        return {{fmt::format("{} {} neither {} nor {} {}", subject.text, head, first, second, tail),
-                 "neither/shared",
-                 {0, 1, 2}}};
+        Frames frames{{fmt::format("{} {} neither {} nor {} {}", subject.text, head, first, second, tail),
+                       "neither/shared",
+                       {0, 1, 2}}};
+        // "Did not bake the rye or the baguette": after a denial, "or" leaves out both.
+        const auto denial = Shared("not", b, c, subject.gender);
+        if (denial && std::ranges::count(Split(denial->head, ' '), std::string("not")) > 0) {
+            frames.push_back({fmt::format("{} {} {} or {} {}", subject.text, denial->head, denial->first,
+                                          denial->second, denial->tail),
+                              "neither/shared-or",
+                              {0, 1, 2}});
+        }
+        return frames;
     }
     const auto [first, second] = std::array{Who(b), Who(c)};
     const char* is = subject.gender == Gender::Plural ? "are" : "is";
@@ -318,6 +327,15 @@ Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c)
     }
     if (const auto parts = Shared("not", b, c, subject.gender)) {
         const auto& [head, first, second, tail] = *parts;
+        // «Ни с яблоком, ни со сливой Ада не приходила»: what was not done may come first, before a name; before a
+        // description it would run into it.
+        if (head.starts_with("не ") && IsName(a))
+            return {{fmt::format("{} {} ни {}, ни {} {}", subject.text, head, first, second, tail),
+                     "neither/shared",
+                     {0, 1, 2}},
+                    {fmt::format("ни {}, ни {} {} {} {}", first, second, tail, subject.text, head),
+                     "neither/shared-fronted",
+                     {0, 1, 2}}};
         if (head.starts_with("не "))
             return {{fmt::format("{} {} ни {}, ни {} {}", subject.text, head, first, second, tail),
                      "neither/shared",
