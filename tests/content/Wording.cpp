@@ -122,6 +122,8 @@ const std::vector<Form>& Forms()
         {"either/or-else", "ttt", either, {"or else", "not both"}, {"или же", "не то и другое"}},
         {"either/predicates-not-both", "ttt", either, {"either", "not both"}, {"либо|или", "не то и другое"}},
         {"either/shared", "ttt", either, {"either"}, {"либо|или"}},
+        // "Kuzma met the elk or the badger."
+        {"either/shared-or", "ttt", either, {"or"}, {}},
         {"either/subjects", "ttt", either, {"either"}, {"либо|или"}},
         {"either/apart", "ttt", eitherApart, {"different", "one of them"}, {"разные", one}},
         // "Elliot is not the shopper who paid 30 francs, and one of the two bought the barometer."; «Регина — не

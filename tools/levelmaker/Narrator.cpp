@@ -138,9 +138,17 @@ Narrator::Frames Narrator::EitherInEnglish(Entity a, Entity b, Entity c)
     if (b.category == c.category) {
         if (const auto parts = Shared("is", b, c, subject.gender)) {
             const auto& [head, first, second, tail] = *parts;
-            return {{fmt::format("{} {} either {} or {} {}", subject.text, head, first, second, tail),
-                     "either/shared",
-                     {0, 1, 2}}};
+            Frames frames{{fmt::format("{} {} either {} or {} {}", subject.text, head, first, second, tail),
+                           "either/shared",
+                           {0, 1, 2}}};
+            // One subject has one of a category, so a bare "or" is as exclusive as "either ... or"; but "6 or 7
+            // miles" is a guess at an amount.
+            if (!_theme.categories[b.category].ordered) {
+                frames.push_back({fmt::format("{} {} {} or {} {}", subject.text, head, first, second, tail),
+                                  "either/shared-or",
+                                  {0, 1, 2}});
+            }
+            return frames;
         }
         const auto [first, second] = std::array{Who(b), Who(c)};
         Said identity{fmt::format("{} {} either {} or {}", subject.text, is, first.text, second.text),
@@ -231,8 +239,9 @@ Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c)
         Frames frames{{fmt::format("{} {} neither {} nor {} {}", subject.text, head, first, second, tail),
                        "neither/shared",
                        {0, 1, 2}}};
-        // "Did not bake the rye or the baguette": after a denial, "or" leaves out both.
-        const auto denial = Shared("not", b, c, subject.gender);
+        // "Did not bake the rye or the baguette": after a denial, "or" leaves out both; "did not ski 6 or 7 km"
+        // reads as a guess.
+        const auto denial = _theme.categories[b.category].ordered ? std::nullopt : Shared("not", b, c, subject.gender);
         if (denial && std::ranges::count(Split(denial->head, ' '), std::string("not")) > 0) {
             frames.push_back({fmt::format("{} {} {} or {} {}", subject.text, denial->head, denial->first,
                                           denial->second, denial->tail),
