@@ -79,7 +79,7 @@ const std::vector<Form>& Forms()
     };
     // "Pablo went on at neither 19:15 nor 19:30", "Neither Nur nor Dalia sat on the rock": nothing about the two.
     const auto neither = [](const Words& w) { return NeitherIs(w[0], w[1], w[2]); };
-    // "Neither Olaf nor the skipper 8 miles out signalled with the horn, and the two are different skippers."
+    // "Neither Olaf nor the skipper 8 miles out — two different skippers — signalled with the horn."
     const auto neitherApart = [](const Words& w) {
         return Formula::All({NeitherIs(w[0], w[1], w[2]), Apart(w[1], w[2])});
     };
@@ -139,7 +139,8 @@ const std::vector<Form>& Forms()
         {"neither/apart", "ttt", neitherApart, {"different", "neither"}, {"разные", "ни один|ни одна|ни одно|" + both}},
         {"neither/apart-identity", "ttt", neitherApart, {"different", "neither"}, {"разные", "ни тот|ни та|ни то"}},
         {"neither/identity-apart", "ttt", neitherApart, {"neither", "different"}, {"ни|и не", "разные"}},
-        // «Ни Миша, ни музыкант, упавший в торт, — а это разные музыканты — не играют на скрипке.»
+        // "Neither Olaf nor the skipper 8 miles out — two different skippers — signalled with the horn."; «Ни Миша,
+        // ни музыкант, упавший в торт, — а это разные музыканты — не играют на скрипке.»
         {"neither/subjects-apart", "ttt", neitherApart, {"neither", "different"}, {"ни", "разные"}},
         // "Mei is not the guest who owes 10 coins, and neither of the two drank pu-erh."; «Юлия — не игрок, заказавший
         // штрудель, но ни тот, ни другой не изводит соперников стуком.»

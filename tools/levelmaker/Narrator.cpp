@@ -273,8 +273,8 @@ Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c)
             {fmt::format("{} and {} are two different {}, and neither {}", first.text, second.text, nouns, predicate),
              "neither/apart",
              {0, 1, 2}},
-            {fmt::format("neither {} nor {} {}, and the two are different {}", first.text, second.text, predicate,
-                         nouns),
+            // Said between the two, that they differ is part of what is denied, not a second thought.
+            {fmt::format("neither {} nor {} — two different {} — {}", first.text, second.text, nouns, predicate),
              "neither/subjects-apart",
              {0, 1, 2}},
             {fmt::format("{} {} not {}, and neither of the two {}", first.text,
