@@ -158,8 +158,8 @@ const std::vector<Form>& Forms()
         {"neither/nor-another", "ttt", neitherApart, {"nor", "another"}, {}},
         {"different/count", "ttt+", different, {"different"}, {"разные"}},
         {"different/list", "ttt+", different, {"different"}, {"разные"}},
-        // «Ни A, ни B, ни C — а это разные сторожа — не пугались тени»; of three, «A и B — разные сторожа, и ни тот,
-        // ни другой не пугался тени».
+        // «Ни A, ни B, ни C — а это разные сторожа — не пугались тени»; of three, also «A и B — разные сторожа, и ни
+        // тот, ни другой не пугался тени».
         {"different/none-of", "ttt+", noneOf, {"neither|none", "different"}, {"ни|" + both, "разные"}},
         // "Of Wendy and Martin, one ..."; «Из Ольги и Тамары одна заплатила 15 франков, а другая — 20 франков.»
         {"pairs/of", "tttt", pair, {"of", "the other"}, {"из", "один|одна|одно", other}},

@@ -517,7 +517,6 @@ Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)
         frames.push_back({fmt::format("{} и {} — разные {}, и {}", others[0], others[1], noun[1],
                                       NeitherOfThem(otherSubjects[0], otherSubjects[1], gender, denied, true)),
                           "different/none-of", order});
-        return frames;
     }
     // Said between the names, that they differ is part of what is denied, not a second thought.
     std::vector<std::string> nots;
