@@ -510,6 +510,11 @@ Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)
             {fmt::format("{} are {} different {}, and {} {}", Listed(others, English), three ? "two" : "three", noun[1],
                          three ? "neither" : "none of them", Plain("is", denied, Gender::Masculine)),
              "different/none-of", order});
+        if (three) {
+            frames.push_back({fmt::format("neither {} nor {} — two different {} — {}", others[0], others[1], noun[1],
+                                          Plain("is", denied, Gender::Masculine)),
+                              "different/none-of", order});
+        }
         return frames;
     }
     if (three) {
