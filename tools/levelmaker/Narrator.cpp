@@ -71,7 +71,8 @@ Said Narrator::Compose(const Clue& clue)
 {
     const auto& e = clue.entities;
     const auto next = [&](const Frames& frames) {
-        return frames[Turn(fmt::format("frame {}", static_cast<int>(clue.kind)), frames.size())];
+        // Each set of frames goes round on its own: one count for sets of different lengths would repeat a frame.
+        return frames[Turn(fmt::format("frame {}", frames.front().form), frames.size())];
     };
     switch (clue.kind) {
     case ClueKind::Is:
