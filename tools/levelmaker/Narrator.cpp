@@ -71,8 +71,17 @@ Said Narrator::Compose(const Clue& clue)
 {
     const auto& e = clue.entities;
     const auto next = [&](const Frames& frames) {
-        // Each set of frames goes round on its own: one count for sets of different lengths would repeat a frame.
-        return frames[Turn(fmt::format("frame {}", frames.front().form), frames.size())];
+        // Sets of different lengths share one turn, which alone could repeat a frame: from the turn on, take the
+        // frame that the level has said least.
+        const size_t start = Turn(fmt::format("frame {}", static_cast<int>(clue.kind)), frames.size());
+        size_t best = start;
+        for (size_t i = 1; i < frames.size(); ++i) {
+            const size_t at = (start + i) % frames.size();
+            if (_said[frames[at].form] < _said[frames[best].form])
+                best = at;
+        }
+        ++_said[frames[best].form];
+        return frames[best];
     };
     switch (clue.kind) {
     case ClueKind::Is:

@@ -72,6 +72,8 @@ private:
     Language _language;
     Random _random;
     std::map<std::string, size_t> _turns;
+    /// How often the level has used each frame.
+    std::map<std::string, int> _said;
 };
 
 }
