@@ -456,12 +456,12 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
     // Two of one category are two subjects, and so are the owners of two of one category: "или наоборот" then leaves
     // nothing open but the order.
     if (a.category == b.category || c.category == d.category) {
-        const auto shared = Shared("is", c, d, first.gender);
+        // Each half agrees with its own subject, so the verb may be left out only where both agree alike.
+        const auto halves = first.gender == second.gender ? Shared("is", c, d, first.gender) : std::nullopt;
         frames.push_back(
             {fmt::format("{} {}, а {} {}, или наоборот", first.text, Plain("is", c, first.gender), second.text,
-                         shared && first.gender == second.gender
-                             ? Trim(fmt::format("— {} {}", shared->second, shared->tail))
-                             : Plain("is", d, second.gender)),
+                         halves ? Trim(fmt::format("— {} {}", halves->second, halves->tail))
+                                : Plain("is", d, second.gender)),
              "pairs/or-the-other-way",
              {0, 1, 2, 3}});
     }
