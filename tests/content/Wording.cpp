@@ -79,7 +79,7 @@ const std::vector<Form>& Forms()
     };
     // "Pablo went on at neither 19:15 nor 19:30", "Neither Nur nor Dalia sat on the rock": nothing about the two.
     const auto neither = [](const Words& w) { return NeitherIs(w[0], w[1], w[2]); };
-    // "Neither Olaf nor the skipper 8 miles out signalled with the horn, and the two are different skippers."
+    // "Neither Olaf nor the skipper 8 miles out — two different skippers — signalled with the horn."
     const auto neitherApart = [](const Words& w) {
         return Formula::All({NeitherIs(w[0], w[1], w[2]), Apart(w[1], w[2])});
     };
@@ -101,6 +101,9 @@ const std::vector<Form>& Forms()
     };
     const std::string one = "один из них|одна из них|одно из них";
     const std::string other = "другой|другая|другое";
+    const std::string neitherOfThem = "ни тот|ни та|ни то";
+    // «Оба родились не 4 года назад»: a denial that does not lead with «не» is said of both.
+    const std::string both = "оба|обе";
     // Sentences written whole for a theme or a lesson ("Zoya lost to Walter at the scales by exactly 10 kg") share no
     // word, and have none to check.
     static const std::vector<Form> forms{
@@ -119,33 +122,51 @@ const std::vector<Form>& Forms()
         {"either/or-else", "ttt", either, {"or else", "not both"}, {"или же", "не то и другое"}},
         {"either/predicates-not-both", "ttt", either, {"either", "not both"}, {"либо|или", "не то и другое"}},
         {"either/shared", "ttt", either, {"either"}, {"либо|или"}},
+        // "Kuzma met the elk or the badger."
+        {"either/shared-or", "ttt", either, {"or"}, {}},
         {"either/subjects", "ttt", either, {"either"}, {"либо|или"}},
         {"either/apart", "ttt", eitherApart, {"different", "one of them"}, {"разные", one}},
-        // "Elliot is not the shopper who paid 30 francs, and one of the two bought the barometer."
-        {"either/not-and-one", "ttt", eitherApart, {"not", "one of the two"}, {"— не", "из этих двоих"}},
+        // "Elliot is not the shopper who paid 30 francs, and one of the two bought the barometer."; «Регина — не
+        // клиент, пожелавший лампасы, но кто-то из них двоих заказал жилет.»
+        {"either/not-and-one", "ttt", eitherApart, {"not", "one of the two"}, {"— не", "кто-то из них|" + one}},
         {"neither/identity", "ttt", neither, {"neither"}, {"и не"}},
         {"neither/shared", "ttt", neither, {"neither"}, {"ни|и не"}},
+        // "Ada did not bring an apple or a plum."
+        {"neither/shared-or", "ttt", neither, {"not", "or"}, {}},
+        // «Ни с яблоком, ни со сливой Ада не приходила.»
+        {"neither/shared-fronted", "ttt", neither, {}, {"ни", "не"}},
         {"neither/subjects", "ttt", neither, {"neither"}, {"ни"}},
-        {"neither/apart", "ttt", neitherApart, {"different", "neither"}, {"разные", "ни один|ни одна|ни одно"}},
+        {"neither/apart", "ttt", neitherApart, {"different", "neither"}, {"разные", "ни один|ни одна|ни одно|" + both}},
         {"neither/apart-identity", "ttt", neitherApart, {"different", "neither"}, {"разные", "ни тот|ни та|ни то"}},
         {"neither/identity-apart", "ttt", neitherApart, {"neither", "different"}, {"ни|и не", "разные"}},
+        // "Neither Olaf nor the skipper 8 miles out — two different skippers — signalled with the horn."; «Ни Миша,
+        // ни музыкант, упавший в торт, — а это разные музыканты — не играют на скрипке.»
         {"neither/subjects-apart", "ttt", neitherApart, {"neither", "different"}, {"ни", "разные"}},
-        // "Mei is not the guest who owes 10 coins, and neither of the two drank pu-erh."
+        // "Mei is not the guest who owes 10 coins, and neither of the two drank pu-erh."; «Юлия — не игрок, заказавший
+        // штрудель, но ни тот, ни другой не изводит соперников стуком.»
         {"neither/not-and-neither",
          "ttt",
          neitherApart,
          {"not", "neither of the two"},
-         {"— не", "ни один из этих двоих|ни одна из этих двоих|ни одно из этих двоих"}},
+         {"— не", neitherOfThem + "|ни один из них|ни одна из них|ни одно из них|" + both}},
         // "The artist with the knives is not the artist on the pony, and Pablo is neither of them."
-        {"neither/not-and-neither-is", "ttt", neitherApart, {"not", "neither of them"}, {"— не", "ни тот|ни та|ни то"}},
-        // "Knut did not ski 8 km, and neither he nor the explorer who did looks after Smoky."
-        {"neither/he-nor", "ttt", neitherApart, {"neither he|neither she", "nor"}, {"ни он|ни она"}},
-        // "Olaf did not signal with the horn, nor did the skipper 8 miles out, who is someone else."
-        {"neither/nor-someone-else", "ttt", neitherApart, {"nor", "someone else|another"}, {"ни"}},
+        {"neither/not-and-neither-is", "ttt", neitherApart, {"not", "neither of them"}, {"— не", neitherOfThem}},
+        // "Knut did not ski 8 km, and neither he nor whoever did looks after Smoky."; «Нина — не лыжник в шапке, и ни
+        // она, ни он не возвращались в 16:00.»
+        {"neither/he-nor", "ttt", neitherApart, {"neither he|neither she", "nor whoever"}, {"ни он|ни она"}},
+        // "Olaf did not signal with the horn, and nor did another skipper, the one 8 miles out."
+        {"neither/nor-another", "ttt", neitherApart, {"nor", "another"}, {}},
         {"different/count", "ttt+", different, {"different"}, {"разные"}},
         {"different/list", "ttt+", different, {"different"}, {"разные"}},
-        {"different/none-of", "ttt+", noneOf, {"neither|none", "different"}, {"ни", "разные"}},
-        {"pairs/of", "tttt", pair, {"of", "the other"}, {one, other}},
+        // «Ни A, ни B, ни C — а это разные сторожа — не пугались тени»; of three, also «A и B — разные сторожа, и ни
+        // тот, ни другой не пугался тени».
+        {"different/none-of", "ttt+", noneOf, {"neither|none", "different"}, {"ни|" + both, "разные"}},
+        // "Of Wendy and Martin, one ..."; «Из Ольги и Тамары одна заплатила 15 франков, а другая — 20 франков.»
+        {"pairs/of", "tttt", pair, {"of", "the other"}, {"из", "один|одна|одно", other}},
+        // «Одна из двоих — Ольга или Тамара — заплатила 15 франков, а другая — 20 франков.»
+        {"pairs/one-of-two", "tttt", pair, {}, {"один из|одна из|одно из", "или", other}},
+        // «Ольга заплатила 15 франков, а Тамара — 20 франков, или наоборот.»
+        {"pairs/or-the-other-way", "tttt", pair, {}, {"или наоборот"}},
         // "Elsa and the volunteer dressed as a pirate are the volunteer with the rope and the volunteer with the
         // ladder, in some order."
         {"pairs/in-some-order", "tttt", pair, {"in some order"}, {"кто из них кто"}},

@@ -25,6 +25,14 @@ std::string Listed(const std::vector<std::string>& items, Language language)
            items.back();
 }
 
+/// «Тот, кто ждал» or «то, что везли»: a description that already points with «тот».
+bool Pointing(const std::string& text)
+{
+    const std::string lead = Split(text, ' ').front();
+    return std::ranges::any_of(std::array{"тот", "та", "то", "те"},
+                               [&](const char* word) { return lead == word || lead == std::string(word) + ","; });
+}
+
 /// "A.loaf" is the key "who.loaf".
 std::string KeyOf(const std::string& placeholder)
 {
@@ -63,7 +71,17 @@ Said Narrator::Compose(const Clue& clue)
 {
     const auto& e = clue.entities;
     const auto next = [&](const Frames& frames) {
-        return frames[Turn(fmt::format("frame {}", static_cast<int>(clue.kind)), frames.size())];
+        // Sets of different lengths share one turn, which alone could repeat a frame: from the turn on, take the
+        // frame that the level has said least.
+        const size_t start = Turn(fmt::format("frame {}", static_cast<int>(clue.kind)), frames.size());
+        size_t best = start;
+        for (size_t i = 1; i < frames.size(); ++i) {
+            const size_t at = (start + i) % frames.size();
+            if (_said[frames[at].form] < _said[frames[best].form])
+                best = at;
+        }
+        ++_said[frames[best].form];
+        return frames[best];
     };
     switch (clue.kind) {
     case ClueKind::Is:
@@ -130,9 +148,17 @@ Narrator::Frames Narrator::EitherInEnglish(Entity a, Entity b, Entity c)
     if (b.category == c.category) {
         if (const auto parts = Shared("is", b, c, subject.gender)) {
             const auto& [head, first, second, tail] = *parts;
-            return {{fmt::format("{} {} either {} or {} {}", subject.text, head, first, second, tail),
-                     "either/shared",
-                     {0, 1, 2}}};
+            Frames frames{{fmt::format("{} {} either {} or {} {}", subject.text, head, first, second, tail),
+                           "either/shared",
+                           {0, 1, 2}}};
+            // One subject has one of a category, so a bare "or" is as exclusive as "either ... or"; but "6 or 7
+            // miles" is a guess at an amount.
+            if (!_theme.categories[b.category].ordered) {
+                frames.push_back({fmt::format("{} {} {} or {} {}", subject.text, head, first, second, tail),
+                                  "either/shared-or",
+                                  {0, 1, 2}});
+            }
+            return frames;
         }
         const auto [first, second] = std::array{Who(b), Who(c)};
         Said identity{fmt::format("{} {} either {} or {}", subject.text, is, first.text, second.text),
@@ -198,7 +224,11 @@ Narrator::Frames Narrator::EitherInRussian(Entity a, Entity b, Entity c)
                              _theme.noun[Russian].forms[1], one, Plain("is", a, gender)),
                  "either/apart",
                  {0, 1, 2}},
-                {fmt::format("{} — не {}, и {} из этих двоих {}", first.text, second.text, one, Plain("is", a, gender)),
+                // «Кто» takes a masculine verb whoever it stands for; it is said of people only.
+                {_theme.people
+                     ? fmt::format("{} — не {}, но кто-то из них двоих {}", first.text, second.text,
+                                   Plain("is", a, Gender::Masculine))
+                     : fmt::format("{} — не {}, но {} из них {}", first.text, second.text, one, Plain("is", a, gender)),
                  "either/not-and-one",
                  {0, 1, 2}}};
     }
@@ -216,9 +246,19 @@ Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c)
     const Subject subject = Who(a);
     if (const auto parts = Shared("is", b, c, subject.gender)) {
         const auto& [head, first, second, tail] = *parts;
-        return {{fmt::format("{} {} neither {} nor {} {}", subject.text, head, first, second, tail),
-                 "neither/shared",
-                 {0, 1, 2}}};
+        Frames frames{{fmt::format("{} {} neither {} nor {} {}", subject.text, head, first, second, tail),
+                       "neither/shared",
+                       {0, 1, 2}}};
+        // "Did not bake the rye or the baguette": after a denial, "or" leaves out both; "did not ski 6 or 7 km"
+        // reads as a guess.
+        const auto denial = _theme.categories[b.category].ordered ? std::nullopt : Shared("not", b, c, subject.gender);
+        if (denial && std::ranges::count(Split(denial->head, ' '), std::string("not")) > 0) {
+            frames.push_back({fmt::format("{} {} {} or {} {}", subject.text, denial->head, denial->first,
+                                          denial->second, denial->tail),
+                              "neither/shared-or",
+                              {0, 1, 2}});
+        }
+        return frames;
     }
     const auto [first, second] = std::array{Who(b), Who(c)};
     const char* is = subject.gender == Gender::Plural ? "are" : "is";
@@ -243,35 +283,43 @@ Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c)
             {fmt::format("{} and {} are two different {}, and neither {}", first.text, second.text, nouns, predicate),
              "neither/apart",
              {0, 1, 2}},
-            {fmt::format("neither {} nor {} {}, and the two are different {}", first.text, second.text, predicate,
-                         nouns),
+            // Said between the two, that they differ is part of what is denied, not a second thought.
+            {fmt::format("neither {} nor {} — two different {} — {}", first.text, second.text, nouns, predicate),
              "neither/subjects-apart",
              {0, 1, 2}},
             {fmt::format("{} {} not {}, and neither of the two {}", first.text,
                          first.gender == Gender::Plural ? "are" : "is", second.text, predicate),
              "neither/not-and-neither",
              {0, 1, 2}}};
-        // "Did not bake the rye, nor did ...": the denial's own auxiliary carries the second half. Of things,
-        // "which is another kite" reads like a ledger.
+        // "Did not bake the rye, and nor did ...": the denial's own auxiliary carries the second half, and "another"
+        // parts the two. Of things, "another kite, the one ..." reads like a ledger.
         const auto denial = Split(Phrases(a.category, "not").front().text, ' ');
+        const std::string the = "the " + _theme.noun[English].forms[0] + " ";
         if (_theme.people && denial.size() > 2 && denial[1] == "not") {
-            frames.push_back({fmt::format("{} {}, nor {} {}, who is someone else", first.text,
-                                          Plain("not", a, first.gender), denial[0], second.text),
-                              "neither/nor-someone-else",
-                              {0, 1, 2}});
+            for (const bool swapped : {false, true}) {
+                const Subject& named = swapped ? second : first;
+                const Subject& other = swapped ? first : second;
+                // "The one of the baguette" has lost its noun.
+                if (!other.text.starts_with(the) || other.text.substr(the.size()).starts_with("of "))
+                    continue;
+                frames.push_back(
+                    {fmt::format("{} {}, and nor {} another {}, the one {}", named.text, Plain("not", a, named.gender),
+                                 denial[0], _theme.noun[English].forms[0], other.text.substr(the.size())),
+                     "neither/nor-another", swapped ? std::vector{0, 2, 1} : std::vector{0, 1, 2}});
+                break;
+            }
         }
-        // A name can be said once and then pointed back at: "Knut did not ski 8 km, and neither he nor the explorer
-        // who did looks after Smoky".
+        // A name can be said once and then pointed back at: "Knut did not ski 8 km, and neither he nor whoever did
+        // looks after Smoky".
         const auto apart = Split(Phrases(c.category, "not").front().text, ' ');
-        // "The guest who was" leaves a passive hanging, and "the astronaut who has fixed" runs on into the verb:
-        // only a past "did" stands well alone.
+        // "Whoever was" leaves a passive hanging, and "whoever has fixed" runs on into the verb: only a past "did"
+        // stands well alone.
         const bool auxiliary = apart.size() > 2 && apart[0] == "did" && apart[1] == "not";
         if (const auto pronoun = Pronoun(b); pronoun && auxiliary) {
-            frames.push_back(
-                {fmt::format("{} {}, and neither {} nor the {} who {} {}", first.text, Plain("not", c, first.gender),
-                             *pronoun, _theme.noun[English].forms[0], apart[0], predicate),
-                 "neither/he-nor",
-                 {0, 1, 2}});
+            frames.push_back({fmt::format("{} {}, and neither {} nor whoever {} {}", first.text,
+                                          Plain("not", c, first.gender), *pronoun, apart[0], predicate),
+                              "neither/he-nor",
+                              {0, 1, 2}});
         }
         return frames;
     }
@@ -298,6 +346,15 @@ Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c)
     }
     if (const auto parts = Shared("not", b, c, subject.gender)) {
         const auto& [head, first, second, tail] = *parts;
+        // «Ни с яблоком, ни со сливой Ада не приходила»: what was not done may come first, before a name; before a
+        // description it would run into it.
+        if (head.starts_with("не ") && IsName(a))
+            return {{fmt::format("{} {} ни {}, ни {} {}", subject.text, head, first, second, tail),
+                     "neither/shared",
+                     {0, 1, 2}},
+                    {fmt::format("ни {}, ни {} {} {} {}", first, second, tail, subject.text, head),
+                     "neither/shared-fronted",
+                     {0, 1, 2}}};
         if (head.starts_with("не "))
             return {{fmt::format("{} {} ни {}, ни {} {}", subject.text, head, first, second, tail),
                      "neither/shared",
@@ -323,26 +380,30 @@ Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c)
                  "neither/not-and-neither-is",
                  {0, 1, 2}}};
         }
-        Frames frames{{fmt::format("{} и {} — разные {}, и ни {} из них {}", first.text, second.text, nouns,
-                                   Fill({"{один|одна|одни|одно}", {}}, {.gender = gender}), Plain("not", a, gender)),
-                       "neither/apart",
-                       {0, 1, 2}}};
+        Frames frames{
+            {fmt::format("{} и {} — разные {}, и {}", first.text, second.text, nouns,
+                         NeitherOfThem(first, second, gender, a, false)),
+             "neither/apart",
+             {0, 1, 2}},
+            {fmt::format("{} — не {}, но {}", first.text, second.text, NeitherOfThem(first, second, gender, a, true)),
+             "neither/not-and-neither",
+             {0, 1, 2}}};
+        // Said between the two, that they differ is part of what is denied, not a second thought.
         if (plural) {
-            frames.push_back({fmt::format("ни {}, ни {} {}, и это разные {}", first.text, second.text,
-                                          Plain("not", a, Gender::Plural), nouns),
+            frames.push_back({fmt::format("ни {}, ни {} — а это разные {} — {}", first.text, second.text, nouns,
+                                          Plain("not", a, Gender::Plural)),
                               "neither/subjects-apart",
                               {0, 1, 2}});
         }
-        if (const auto pronoun = Pronoun(b); pronoun && plural) {
-            frames.push_back({fmt::format("{} {}, и ни {}, ни {} {}", first.text, Plain("not", c, first.gender),
-                                          *pronoun, second.text, Plain("not", a, Gender::Plural)),
+        // «Ни она, ни он» points back at both, but only where the two pronouns differ.
+        const auto pronoun = Pronoun(b);
+        const bool she = pronoun == "она";
+        if (pronoun && plural && !IsName(c) && second.gender == (she ? Gender::Masculine : Gender::Feminine)) {
+            frames.push_back({fmt::format("{} — не {}, и ни {}, ни {} {}", first.text, second.text, *pronoun,
+                                          she ? "он" : "она", Plain("not", a, Gender::Plural)),
                               "neither/he-nor",
                               {0, 1, 2}});
         }
-        frames.push_back({fmt::format("{} — не {}, и ни {} из этих двоих {}", first.text, second.text,
-                                      Fill({"{один|одна|одни|одно}", {}}, {.gender = gender}), Plain("not", a, gender)),
-                          "neither/not-and-neither",
-                          {0, 1, 2}});
         return frames;
     }
     Said identity{
@@ -374,13 +435,37 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
     }
     // "Один испёк ржаной, а другой — багет."
     const auto shared = Shared("is", c, d, gender);
-    const std::string rest = shared ? fmt::format("— {} {}", shared->second, shared->tail) : other;
-    const auto agreeing = [&](const char* forms) { return Fill({forms, {}}, {.gender = gender}); };
+    const std::string rest = shared ? Trim(fmt::format("— {} {}", shared->second, shared->tail)) : other;
     // "A и B — это C и D, но кто из них кто — неизвестно" names four descriptions in one breath: too heavy.
-    return {{fmt::format("{} и {}: {} из них {}, а {} {}", first.text, second.text, agreeing("{один|одна|одни|одно}"),
-                         one, agreeing("{другой|другая|другие|другое}"), rest),
-             "pairs/of",
-             {0, 1, 2, 3}}};
+    const auto agreeing = [&](const char* forms) { return Fill({forms, {}}, {.gender = gender}); };
+    const std::string another = agreeing("{другой|другая|другие|другое}");
+    Frames frames{{fmt::format("{} из {} — {} или {} — {}, а {} {}", agreeing("{один|одна|одни|одно}"),
+                               _theme.people ? "двоих" : "двух", first.text, second.text, one, another, rest),
+                   "pairs/one-of-two",
+                   {0, 1, 2, 3}}};
+    // «Из» takes the genitive, which a theme gives only where its own sentences need it.
+    const auto hasGenitive = [&](Entity entity) {
+        return _theme.categories[entity.category].phrases[Russian].contains("who.gen");
+    };
+    if (hasGenitive(a) && hasGenitive(b)) {
+        frames.push_back({fmt::format("из {} и {} {} {}, а {} {}", Who(a, "who.gen").text, Who(b, "who.gen").text,
+                                      agreeing("{один|одна|одни|одно}"), one, another, rest),
+                          "pairs/of",
+                          {0, 1, 2, 3}});
+    }
+    // Two of one category are two subjects, and so are the owners of two of one category: "или наоборот" then leaves
+    // nothing open but the order.
+    if (a.category == b.category || c.category == d.category) {
+        // Each half agrees with its own subject, so the verb may be left out only where both agree alike.
+        const auto halves = first.gender == second.gender ? Shared("is", c, d, first.gender) : std::nullopt;
+        frames.push_back(
+            {fmt::format("{} {}, а {} {}, или наоборот", first.text, Plain("is", c, first.gender), second.text,
+                         halves ? Trim(fmt::format("— {} {}", halves->second, halves->tail))
+                                : Plain("is", d, second.gender)),
+             "pairs/or-the-other-way",
+             {0, 1, 2, 3}});
+    }
+    return frames;
 }
 
 Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)
@@ -421,10 +506,12 @@ Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)
     const Entity denied = entities[roles[deniedAt]];
     std::vector<int> order{roles[deniedAt]};
     std::vector<std::string> others;
+    std::vector<Subject> otherSubjects;
     for (size_t i = 0; i < roles.size(); ++i) {
         if (i != deniedAt) {
             order.push_back(roles[i]);
             others.push_back(texts[i]);
+            otherSubjects.push_back(subjects[i]);
         }
     }
     if (_language == English) {
@@ -433,14 +520,26 @@ Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)
             {fmt::format("{} are {} different {}, and {} {}", Listed(others, English), three ? "two" : "three", noun[1],
                          three ? "neither" : "none of them", Plain("is", denied, Gender::Masculine)),
              "different/none-of", order});
+        if (three) {
+            frames.push_back({fmt::format("neither {} nor {} — two different {} — {}", others[0], others[1], noun[1],
+                                          Plain("is", denied, Gender::Masculine)),
+                              "different/none-of", order});
+        }
         return frames;
     }
+    if (three) {
+        const Gender gender = PairGender(otherSubjects[0], otherSubjects[1]);
+        frames.push_back({fmt::format("{} и {} — разные {}, и {}", others[0], others[1], noun[1],
+                                      NeitherOfThem(otherSubjects[0], otherSubjects[1], gender, denied, true)),
+                          "different/none-of", order});
+    }
+    // Said between the names, that they differ is part of what is denied, not a second thought.
     std::vector<std::string> nots;
     for (const std::string& text : others)
         nots.push_back("ни " + text);
-    frames.push_back({fmt::format("{} {}, и {} разные {}", Join(nots, ", "), Plain("not", denied, Gender::Plural),
-                                  three ? "это" : "все они —", noun[1]),
-                      "different/none-of", order});
+    frames.push_back(
+        {fmt::format("{} — а это разные {} — {}", Join(nots, ", "), noun[1], Plain("not", denied, Gender::Plural)),
+         "different/none-of", order});
     return frames;
 }
 
@@ -454,6 +553,20 @@ std::optional<std::string> Narrator::Pronoun(Entity entity) const
         return std::nullopt;
     static const Translated<std::array<const char*, 2>> pronouns{{{"he", "she"}, {"он", "она"}}};
     return pronouns[_language][gender == Gender::Feminine];
+}
+
+std::string Narrator::NeitherOfThem(const Subject& first, const Subject& second, Gender gender, Entity denied,
+                                    bool pointing) const
+{
+    const Phrase& denial = Phrases(denied.category, "not").front();
+    // «Ни один из них родилась не в мае» breaks: a denial that does not lead with «не» is said of both.
+    if (!denial.text.starts_with("не ") && Agrees(denial))
+        return Fill({"{оба|обе|оба|оба} ", {}}, {.gender = gender}) + Plain("not", denied, Gender::Plural);
+    // «Не тот, кто ждал, но ни тот, ни другой» would point twice with one word.
+    const bool one = !pointing || Pointing(first.text) || Pointing(second.text);
+    return Fill({one ? "ни {один|одна|одни|одно} из них" : "ни {тот|та|те|то}, ни {другой|другая|другие|другое}", {}},
+                {.gender = gender}) +
+           " " + Plain("not", denied, gender);
 }
 
 bool Narrator::DeniesInPlural(int category) const

@@ -52,6 +52,9 @@ private:
     Frames WithIdentity(Said frame, Said identity) const;
     /// "he" or "she" for a name whose gender is marked; nothing for a description or a thing.
     std::optional<std::string> Pronoun(Entity entity) const;
+    /// What neither of two subjects did: «ни тот, ни другой не ...» when pointing back, else «ни один из них не ...».
+    std::string NeitherOfThem(const Subject& first, const Subject& second, Gender gender, Entity denied,
+                              bool pointing) const;
     /// Whether the category's first denial can follow "Ни A, ни B": it starts with "не" and agrees with the plural.
     bool DeniesInPlural(int category) const;
     /// One gender for "one of them" said of two subjects.
@@ -69,6 +72,8 @@ private:
     Language _language;
     Random _random;
     std::map<std::string, size_t> _turns;
+    /// How often the level has used each frame.
+    std::map<std::string, int> _said;
 };
 
 }
