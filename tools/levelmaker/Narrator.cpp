@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <numeric>
 
 namespace levelmaker {
@@ -37,6 +38,30 @@ bool Pointing(const std::string& text)
 std::string KeyOf(const std::string& placeholder)
 {
     return "who" + placeholder.substr(1);
+}
+
+/// "10 kg" as its number and the rest, where it starts with a number.
+std::optional<std::pair<std::string, std::string>> Amount(const std::string& text)
+{
+    const size_t space = text.find(' ');
+    if (space == std::string::npos || space == 0 || text.find_first_not_of("0123456789.,:") < space ||
+        !std::isdigit(static_cast<unsigned char>(text[0])))
+        return std::nullopt;
+    return std::pair{text.substr(0, space), text.substr(space + 1)};
+}
+
+/// "Hour" and "hours", «часа» and «часов»: one unit, whatever number it follows.
+bool OneUnit(const std::string& a, const std::string& b)
+{
+    const auto first = Split(a, ' ');
+    const auto second = Split(b, ' ');
+    if (first.size() != second.size() || !std::equal(first.begin() + 1, first.end(), second.begin() + 1, second.end()))
+        return false;
+    const std::string& x = first.front();
+    const std::string& y = second.front();
+    const size_t common = std::mismatch(x.begin(), x.end(), y.begin(), y.end()).first - x.begin();
+    // Endings only: up to three Cyrillic letters, after a stem of two.
+    return x == y || (common >= 4 && x.size() - common <= 6 && y.size() - common <= 6);
 }
 
 }
@@ -146,7 +171,7 @@ Narrator::Frames Narrator::EitherInEnglish(Entity a, Entity b, Entity c)
     const Subject subject = Who(a);
     const char* is = subject.gender == Gender::Plural ? "are" : "is";
     if (b.category == c.category) {
-        if (const auto parts = Shared("is", b, c, subject.gender)) {
+        if (const auto parts = SharedAmounts(b, c, subject.gender)) {
             const auto& [head, first, second, tail] = *parts;
             Frames frames{{fmt::format("{} {} either {} or {} {}", subject.text, head, first, second, tail),
                            "either/shared",
@@ -195,7 +220,7 @@ Narrator::Frames Narrator::EitherInRussian(Entity a, Entity b, Entity c)
 {
     const Subject subject = Who(a);
     if (b.category == c.category) {
-        if (const auto parts = Shared("is", b, c, subject.gender)) {
+        if (const auto parts = SharedAmounts(b, c, subject.gender)) {
             const auto& [head, first, second, tail] = *parts;
             return {{fmt::format("{} {} либо {}, либо {} {}", subject.text, head, first, second, tail),
                      "either/shared",
@@ -225,12 +250,10 @@ Narrator::Frames Narrator::EitherInRussian(Entity a, Entity b, Entity c)
                  "either/apart",
                  {0, 1, 2}},
                 // «Кто» takes a masculine verb whoever it stands for; it is said of people only.
-                {_theme.people
-                     ? fmt::format("{} — не {}, но кто-то из них двоих {}", first.text, second.text,
-                                   Plain("is", a, Gender::Masculine))
-                     : fmt::format("{} — не {}, но {} из них {}", first.text, second.text, one, Plain("is", a, gender)),
-                 "either/not-and-one",
-                 {0, 1, 2}}};
+                {_theme.people ? fmt::format("{}, но кто-то из них двоих {}", NotThe(first, second),
+                                             Plain("is", a, Gender::Masculine))
+                               : fmt::format("{}, но {} из них {}", NotThe(first, second), one, Plain("is", a, gender)),
+                 "either/not-and-one", NotTheRoles(first, second)}};
     }
     const auto [first, second] = std::array{Plain("is", b, subject.gender), Plain("is", c, subject.gender)};
     // One wording for an exclusive "or" of two facts, lest a reader wonder whether two wordings differ.
@@ -244,7 +267,7 @@ Narrator::Frames Narrator::EitherInRussian(Entity a, Entity b, Entity c)
 Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c)
 {
     const Subject subject = Who(a);
-    if (const auto parts = Shared("is", b, c, subject.gender)) {
+    if (const auto parts = SharedAmounts(b, c, subject.gender)) {
         const auto& [head, first, second, tail] = *parts;
         Frames frames{{fmt::format("{} {} neither {} nor {} {}", subject.text, head, first, second, tail),
                        "neither/shared",
@@ -338,7 +361,7 @@ Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c)
 {
     const Subject subject = Who(a);
     // Of an amount Russian says what it was not: "упала не 10 раз и не 12 раз".
-    if (const auto parts = _theme.categories[b.category].ordered ? Shared("is", b, c, subject.gender) : std::nullopt) {
+    if (const auto parts = _theme.categories[b.category].ordered ? SharedAmounts(b, c, subject.gender) : std::nullopt) {
         const auto& [head, first, second, tail] = *parts;
         return {{fmt::format("{} {} не {} и не {} {}", subject.text, head, first, second, tail),
                  "neither/shared",
@@ -376,18 +399,15 @@ Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c)
                 {fmt::format("{} и {} — разные {}, и {} — {}", first.text, second.text, nouns, subject.text, neither),
                  "neither/apart-identity",
                  {0, 1, 2}},
-                {fmt::format("{} — не {}, и {} — {}", first.text, second.text, subject.text, neither),
-                 "neither/not-and-neither-is",
-                 {0, 1, 2}}};
+                {fmt::format("{}, и {} — {}", NotThe(first, second), subject.text, neither),
+                 "neither/not-and-neither-is", NotTheRoles(first, second)}};
         }
-        Frames frames{
-            {fmt::format("{} и {} — разные {}, и {}", first.text, second.text, nouns,
-                         NeitherOfThem(first, second, gender, a, false)),
-             "neither/apart",
-             {0, 1, 2}},
-            {fmt::format("{} — не {}, но {}", first.text, second.text, NeitherOfThem(first, second, gender, a, true)),
-             "neither/not-and-neither",
-             {0, 1, 2}}};
+        Frames frames{{fmt::format("{} и {} — разные {}, и {}", first.text, second.text, nouns,
+                                   NeitherOfThem(first, second, gender, a, false)),
+                       "neither/apart",
+                       {0, 1, 2}},
+                      {fmt::format("{}, но {}", NotThe(first, second), NeitherOfThem(first, second, gender, a, true)),
+                       "neither/not-and-neither", NotTheRoles(first, second)}};
         // Said between the two, that they differ is part of what is denied, not a second thought.
         if (plural) {
             frames.push_back({fmt::format("ни {}, ни {} — а это разные {} — {}", first.text, second.text, nouns,
@@ -569,6 +589,24 @@ std::string Narrator::NeitherOfThem(const Subject& first, const Subject& second,
            " " + Plain("not", denied, gender);
 }
 
+// «Варвара — не тот, кто …» jars, as a woman is «не та»; turned round, the description leads and nothing needs to
+// agree: «Тот, кто …, — не Варвара».
+bool Narrator::Turned(const Subject& first, const Subject& second)
+{
+    return first.gender == Gender::Feminine && second.gender != Gender::Feminine && Pointing(second.text);
+}
+
+std::string Narrator::NotThe(const Subject& first, const Subject& second)
+{
+    return Turned(first, second) ? fmt::format("{} — не {}", second.text, first.text)
+                                 : fmt::format("{} — не {}", first.text, second.text);
+}
+
+std::vector<int> Narrator::NotTheRoles(const Subject& first, const Subject& second)
+{
+    return Turned(first, second) ? std::vector{0, 2, 1} : std::vector{0, 1, 2};
+}
+
 bool Narrator::DeniesInPlural(int category) const
 {
     const Phrase& denial = Phrases(category, "not").front();
@@ -614,6 +652,19 @@ std::optional<Narrator::SharedPredicate> Narrator::Shared(const std::string& key
         return Fill(part, {.word = &_theme.WordOf(entity, _language), .gender = gender});
     };
     return SharedPredicate{fill(parts->head, b), fill(parts->core, b), fill(parts->core, c), fill(parts->tail, c)};
+}
+
+std::optional<Narrator::SharedPredicate> Narrator::SharedAmounts(Entity b, Entity c, Gender gender) const
+{
+    auto parts = Shared("is", b, c, gender);
+    // A person says the unit once, after the last amount, in the form that number takes: «не 6 и не 21 минуту».
+    if (parts) {
+        const auto low = Amount(parts->first);
+        const auto high = Amount(parts->second);
+        if (low && high && OneUnit(low->second, high->second))
+            parts->first = low->first;
+    }
+    return parts;
 }
 
 std::string Narrator::Sentence(const Phrase& phrase, Entity a, Entity b, Blanks blanks)

@@ -63,6 +63,12 @@ private:
     Subject Who(Entity entity, const std::string& key = "who");
     std::string Plain(const std::string& key, Entity entity, Gender gender) const;
     std::optional<SharedPredicate> Shared(const std::string& key, Entity b, Entity c, Gender gender) const;
+    /// As `Shared`, for two amounts side by side: "neither 10 nor 12 kg".
+    /// "X — не Y", in the order in which the two need not agree.
+    static std::string NotThe(const Subject& first, const Subject& second);
+    static std::vector<int> NotTheRoles(const Subject& first, const Subject& second);
+    static bool Turned(const Subject& first, const Subject& second);
+    std::optional<SharedPredicate> SharedAmounts(Entity b, Entity c, Gender gender) const;
     std::string Sentence(const Phrase& phrase, Entity a, Entity b, Blanks blanks);
     const std::vector<Phrase>& Phrases(int category, const std::string& key) const;
     const Phrase& NextPhrase(int category, const std::string& key);
