@@ -70,7 +70,7 @@ const std::vector<Form>& Forms()
     const auto is = [](const Words& w) { return Is(w[0], w[1]); };
     const auto isNot = [](const Words& w) { return Apart(w[0], w[1]); };
     const auto less = [](const Words& w) { return Less(w[0], w[1], w[2]); };
-    // "Dr Moss packed a crowbar or else brought the 10 kg suitcase, but not both"; "Either Olga or Milena met the
+    // "Dr Moss packed a crowbar or brought the 10 kg suitcase, but not both"; "Either Olga or Milena met the
     // squirrel": the first word is the one they are about. An "either ... or" is always exclusive.
     const auto either = [](const Words& w) { return Xor(Is(w[0], w[1]), Is(w[0], w[2])); };
     // "Mr Grey and the guest with the 14 kg suitcase are two different guests, and one of them packed a teddy bear."
@@ -119,7 +119,7 @@ const std::vector<Form>& Forms()
         {"more by", "cttn", [](const Words& w) { return Gap(w[0], w[2], w[1], w[3]); }, {}, {}},
         {"lesson/either", "ttt", either, {}, {}},
         {"either/identity", "ttt", either, {"either"}, {"либо|или"}},
-        {"either/or-else", "ttt", either, {"or else", "not both"}, {"или же", "не то и другое"}},
+        {"either/or-not-both", "ttt", either, {"or", "not both"}, {"или же", "не то и другое"}},
         {"either/predicates-not-both", "ttt", either, {"either", "not both"}, {"либо|или", "не то и другое"}},
         {"either/shared", "ttt", either, {"either"}, {"либо|или"}},
         // "Kuzma met the elk or the badger."

@@ -126,7 +126,7 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
         {{ClueKind::Either, {Ada, Apple, Seat1}},
          English,
          {"Ada either came with an apple or took seat 1, but not both.",
-          "Ada came with an apple or else took seat 1, but not both."}},
+          "Ada came with an apple or took seat 1, but not both."}},
         {{ClueKind::Neither, {Ada, Apple, Plum}},
          Russian,
          {"Ада не приходила ни с яблоком, ни со сливой.", "Ни с яблоком, ни со сливой Ада не приходила."}},

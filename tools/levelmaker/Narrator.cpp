@@ -213,7 +213,7 @@ Narrator::Frames Narrator::EitherInEnglish(Entity a, Entity b, Entity c)
     return {{fmt::format("{} either {} or {}, but not both", subject.text, first, second),
              "either/predicates-not-both",
              {0, 1, 2}},
-            {fmt::format("{} {} or else {}, but not both", subject.text, first, second), "either/or-else", {0, 1, 2}}};
+            {fmt::format("{} {} or {}, but not both", subject.text, first, second), "either/or-not-both", {0, 1, 2}}};
 }
 
 Narrator::Frames Narrator::EitherInRussian(Entity a, Entity b, Entity c)
