@@ -445,13 +445,17 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
     if (_language == English) {
         const auto [third, fourth] = std::array{Who(c), Who(d)};
         // English gaps only a bare verb well, and a cut predicate may lose its preposition: say it whole.
-        return {
-            {fmt::format("of {} and {}, one {} and the other {}", first.text, second.text, one, other),
-             "pairs/of",
-             {0, 1, 2, 3}},
-            {fmt::format("{} and {} are {} and {}, in some order", first.text, second.text, third.text, fourth.text),
-             "pairs/in-some-order",
-             {0, 1, 2, 3}}};
+        Frames frames{{fmt::format("of {} and {}, one {} and the other {}", first.text, second.text, one, other),
+                       "pairs/of",
+                       {0, 1, 2, 3}}};
+        // Four descriptions in one breath are too many to hold; two names and two descriptions are not.
+        if (IsName(a) && IsName(b)) {
+            frames.push_back({fmt::format("{} and {} are {} and {}, in some order", first.text, second.text, third.text,
+                                          fourth.text),
+                              "pairs/in-some-order",
+                              {0, 1, 2, 3}});
+        }
+        return frames;
     }
     // "Один испёк ржаной, а другой — багет."
     const auto shared = Shared("is", c, d, gender);
