@@ -210,10 +210,15 @@ Narrator::Frames Narrator::EitherInEnglish(Entity a, Entity b, Entity c)
                  {0, 1, 2}}};
     }
     const auto [first, second] = std::array{Plain("is", b, subject.gender), Plain("is", c, subject.gender)};
+    Said bare{fmt::format("{} {} or {}, but not both", subject.text, first, second), "either/or-not-both", {0, 1, 2}};
+    // "Irma either is the florist" puts "either" before a verb that wants it after.
+    const std::string verb = Split(first, ' ').front();
+    if (std::ranges::count(std::array<std::string_view, 4>{"is", "was", "are", "were"}, verb) > 0)
+        return {bare};
     return {{fmt::format("{} either {} or {}, but not both", subject.text, first, second),
              "either/predicates-not-both",
              {0, 1, 2}},
-            {fmt::format("{} {} or {}, but not both", subject.text, first, second), "either/or-not-both", {0, 1, 2}}};
+            bare};
 }
 
 Narrator::Frames Narrator::EitherInRussian(Entity a, Entity b, Entity c)
