@@ -200,14 +200,19 @@ Narrator::Frames Narrator::EitherInEnglish(Entity a, Entity b, Entity c)
         // "But not both" would be idle here, as only one subject has a; what needs saying is that b and c are two.
         const auto [first, second] = std::array{Who(b), Who(c)};
         const std::string predicate = Plain("is", a, Gender::Masculine);
-        return {{fmt::format("{} and {} are two different {}, and one of them {}", first.text, second.text,
-                             _theme.noun[English].forms[1], predicate),
-                 "either/apart",
-                 {0, 1, 2}},
-                {fmt::format("{} {} not {}, and one of the two {}", first.text,
-                             first.gender == Gender::Plural ? "are" : "is", second.text, predicate),
-                 "either/not-and-one",
-                 {0, 1, 2}}};
+        Frames frames{{fmt::format("{} {} not {}, and one of the two {}", first.text,
+                                   first.gender == Gender::Plural ? "are" : "is", second.text, predicate),
+                       "either/not-and-one",
+                       {0, 1, 2}}};
+        // "Two different guests, and one of them" is the ledger's way of saying what a plain fact can.
+        if (auto pointed = PointedBack(first, second, a, b, c, true))
+            frames.push_back(std::move(*pointed));
+        else
+            frames.push_back({fmt::format("{} and {} are two different {}, and one of them {}", first.text, second.text,
+                                          _theme.noun[English].forms[1], predicate),
+                              "either/apart",
+                              {0, 1, 2}});
+        return frames;
     }
     const auto [first, second] = std::array{Plain("is", b, subject.gender), Plain("is", c, subject.gender)};
     Said bare{fmt::format("{} {} or {}, but not both", subject.text, first, second), "either/or-not-both", {0, 1, 2}};
@@ -250,6 +255,14 @@ Narrator::Frames Narrator::EitherInRussian(Entity a, Entity b, Entity c)
         const auto [first, second] = std::array{Who(b), Who(c)};
         const Gender gender = PairGender(first, second);
         const std::string one = Fill({"{один|одна|одни|одно}", {}}, {.gender = gender});
+        if (auto pointed = PointedBack(first, second, a, b, c, true)) {
+            return {std::move(*pointed),
+                    {_theme.people
+                         ? fmt::format("{}, но кто-то из них двоих {}", NotThe(first, second),
+                                       Plain("is", a, Gender::Masculine))
+                         : fmt::format("{}, но {} из них {}", NotThe(first, second), one, Plain("is", a, gender)),
+                     "either/not-and-one", NotTheRoles(first, second)}};
+        }
         return {{fmt::format("{} и {} — разные {}, и {} из них {}", first.text, second.text,
                              _theme.noun[Russian].forms[1], one, Plain("is", a, gender)),
                  "either/apart",
@@ -293,62 +306,45 @@ Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c)
     const std::string& nouns = _theme.noun[English].forms[1];
     if (b.category != c.category) {
         if (IsName(a)) {
-            return {{fmt::format("{} and {} are two different {}, and neither is {}", first.text, second.text, nouns,
-                                 subject.text),
-                     "neither/apart-identity",
-                     {0, 1, 2}},
-                    {fmt::format("{} {} neither {} nor {}, and those are two different {}", subject.text, is,
-                                 first.text, second.text, nouns),
-                     "neither/identity-apart",
-                     {0, 1, 2}},
-                    {fmt::format("{} {} not {}, and {} is neither of them", first.text,
-                                 first.gender == Gender::Plural ? "are" : "is", second.text, subject.text),
-                     "neither/not-and-neither-is",
-                     {0, 1, 2}}};
+            Frames frames{{fmt::format("{} and {} are two different {}, and neither is {}", first.text, second.text,
+                                       nouns, subject.text),
+                           "neither/apart-identity",
+                           {0, 1, 2}},
+                          {fmt::format("{} {} not {}, and neither of them is {}", first.text,
+                                       first.gender == Gender::Plural ? "are" : "is", second.text, subject.text),
+                           "neither/not-and-neither-is",
+                           {0, 1, 2}}};
+            // The three differ pairwise, so the name may lead: "Grace did not take up origami, and neither she nor
+            // whoever did hides gold in the flower bed".
+            if (const auto pointed = PointedBack(subject, a, b, c, false)) {
+                frames.push_back({*pointed, "neither/he-nor", {2, 0, 1}});
+            } else {
+                frames.push_back({fmt::format("{} {} neither {} nor {}, and those are two different {}", subject.text,
+                                              is, first.text, second.text, nouns),
+                                  "neither/identity-apart",
+                                  {0, 1, 2}});
+            }
+            return frames;
         }
         const std::string predicate = Plain("is", a, Gender::Masculine);
-        Frames frames{
+        Frames frames{{fmt::format("{} {} not {}, and neither of the two {}", first.text,
+                                   first.gender == Gender::Plural ? "are" : "is", second.text, predicate),
+                       "neither/not-and-neither",
+                       {0, 1, 2}}};
+        // "Two different skippers" is a ledger's aside; where the words allow, that the two differ is a plain fact.
+        if (auto pointed = PointedBack(first, second, a, b, c, false)) {
+            frames.push_back(std::move(*pointed));
+            return frames;
+        }
+        frames.push_back(
             {fmt::format("{} and {} are two different {}, and neither {}", first.text, second.text, nouns, predicate),
              "neither/apart",
-             {0, 1, 2}},
-            // Said between the two, that they differ is part of what is denied, not a second thought.
+             {0, 1, 2}});
+        // Said between the two, that they differ is part of what is denied, not a second thought.
+        frames.push_back(
             {fmt::format("neither {} nor {} — two different {} — {}", first.text, second.text, nouns, predicate),
              "neither/subjects-apart",
-             {0, 1, 2}},
-            {fmt::format("{} {} not {}, and neither of the two {}", first.text,
-                         first.gender == Gender::Plural ? "are" : "is", second.text, predicate),
-             "neither/not-and-neither",
-             {0, 1, 2}}};
-        // "Did not bake the rye, and nor did ...": the denial's own auxiliary carries the second half, and "another"
-        // parts the two. Of things, "another kite, the one ..." reads like a ledger.
-        const auto denial = Split(Phrases(a.category, "not").front().text, ' ');
-        const std::string the = "the " + _theme.noun[English].forms[0] + " ";
-        if (_theme.people && denial.size() > 2 && denial[1] == "not") {
-            for (const bool swapped : {false, true}) {
-                const Subject& named = swapped ? second : first;
-                const Subject& other = swapped ? first : second;
-                // "The one of the baguette" has lost its noun.
-                if (!other.text.starts_with(the) || other.text.substr(the.size()).starts_with("of "))
-                    continue;
-                frames.push_back(
-                    {fmt::format("{} {}, and nor {} another {}, the one {}", named.text, Plain("not", a, named.gender),
-                                 denial[0], _theme.noun[English].forms[0], other.text.substr(the.size())),
-                     "neither/nor-another", swapped ? std::vector{0, 2, 1} : std::vector{0, 1, 2}});
-                break;
-            }
-        }
-        // A name can be said once and then pointed back at: "Knut did not ski 8 km, and neither he nor whoever did
-        // looks after Smoky".
-        const auto apart = Split(Phrases(c.category, "not").front().text, ' ');
-        // "Whoever was" leaves a passive hanging, and "whoever has fixed" runs on into the verb: only a past "did"
-        // stands well alone.
-        const bool auxiliary = apart.size() > 2 && apart[0] == "did" && apart[1] == "not";
-        if (const auto pronoun = Pronoun(b); pronoun && auxiliary) {
-            frames.push_back({fmt::format("{} {}, and neither {} nor whoever {} {}", first.text,
-                                          Plain("not", c, first.gender), *pronoun, apart[0], predicate),
-                              "neither/he-nor",
-                              {0, 1, 2}});
-        }
+             {0, 1, 2}});
         return frames;
     }
     Said identity{fmt::format("{} {} neither {} nor {}", subject.text, is, first.text, second.text),
@@ -398,28 +394,21 @@ Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c)
     if (b.category != c.category) {
         const Gender gender = PairGender(first, second);
         if (IsName(a)) {
+            // «И Нур — ни тот, ни другой» is not how it is said: «и ни тот, ни другой — не Нур».
             const std::string neither =
                 Fill({"ни {тот|та|те|то}, ни {другой|другая|другие|другое}", {}}, {.gender = gender});
-            return {
-                {fmt::format("{} и {} — разные {}, и {} — {}", first.text, second.text, nouns, subject.text, neither),
-                 "neither/apart-identity",
-                 {0, 1, 2}},
-                {fmt::format("{}, и {} — {}", NotThe(first, second), subject.text, neither),
-                 "neither/not-and-neither-is", NotTheRoles(first, second)}};
+            Frames frames{{fmt::format("{} и {} — разные {}, и {} — не {}", first.text, second.text, nouns, neither,
+                                       subject.text),
+                           "neither/apart-identity",
+                           {0, 1, 2}},
+                          {fmt::format("{}, и {} — не {}", NotThe(first, second), neither, subject.text),
+                           "neither/not-and-neither-is", NotTheRoles(first, second)}};
+            if (const auto pointed = PointedBack(subject, a, b, c, false))
+                frames.push_back({*pointed, "neither/he-nor", {2, 0, 1}});
+            return frames;
         }
-        Frames frames{{fmt::format("{} и {} — разные {}, и {}", first.text, second.text, nouns,
-                                   NeitherOfThem(first, second, gender, a, false)),
-                       "neither/apart",
-                       {0, 1, 2}},
-                      {fmt::format("{}, но {}", NotThe(first, second), NeitherOfThem(first, second, gender, a, true)),
+        Frames frames{{fmt::format("{}, но {}", NotThe(first, second), NeitherOfThem(first, second, gender, a, true)),
                        "neither/not-and-neither", NotTheRoles(first, second)}};
-        // Said between the two, that they differ is part of what is denied, not a second thought.
-        if (plural) {
-            frames.push_back({fmt::format("ни {}, ни {} — а это разные {} — {}", first.text, second.text, nouns,
-                                          Plain("not", a, Gender::Plural)),
-                              "neither/subjects-apart",
-                              {0, 1, 2}});
-        }
         // «Ни она, ни он» points back at both, but only where the two pronouns differ.
         const auto pronoun = Pronoun(b);
         const bool she = pronoun == "она";
@@ -427,6 +416,22 @@ Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c)
             frames.push_back({fmt::format("{} — не {}, и ни {}, ни {} {}", first.text, second.text, *pronoun,
                                           she ? "он" : "она", Plain("not", a, Gender::Plural)),
                               "neither/he-nor",
+                              {0, 1, 2}});
+        }
+        // «Разные лыжники» is a ledger's aside; where the words allow, that the two differ is a plain fact.
+        if (auto pointed = PointedBack(first, second, a, b, c, false)) {
+            frames.push_back(std::move(*pointed));
+            return frames;
+        }
+        frames.push_back({fmt::format("{} и {} — разные {}, и {}", first.text, second.text, nouns,
+                                      NeitherOfThem(first, second, gender, a, false)),
+                          "neither/apart",
+                          {0, 1, 2}});
+        // Said between the two, that they differ is part of what is denied, not a second thought.
+        if (plural) {
+            frames.push_back({fmt::format("ни {}, ни {} — а это разные {} — {}", first.text, second.text, nouns,
+                                          Plain("not", a, Gender::Plural)),
+                              "neither/subjects-apart",
                               {0, 1, 2}});
         }
         return frames;
@@ -614,6 +619,51 @@ std::string Narrator::NotThe(const Subject& first, const Subject& second)
 std::vector<int> Narrator::NotTheRoles(const Subject& first, const Subject& second)
 {
     return Turned(first, second) ? std::vector{0, 2, 1} : std::vector{0, 1, 2};
+}
+
+std::optional<std::string> Narrator::PointedBack(const Subject& named, Entity namedEntity, Entity apart, Entity shared,
+                                                 bool either)
+{
+    const std::string denial = Plain("not", apart, named.gender);
+    if (_language == English) {
+        // "Whoever was" leaves a passive hanging, and "whoever has fixed" runs on into the verb: only a past "did"
+        // stands well alone.
+        const auto words = Split(Phrases(apart.category, "not").front().text, ' ');
+        if (words.size() < 3 || words[0] != "did" || words[1] != "not")
+            return std::nullopt;
+        auto pointer = Pronoun(namedEntity);
+        if (!pointer && _theme.people && !IsName(namedEntity))
+            pointer = "that " + _theme.noun[English].forms[0];
+        if (!pointer)
+            return std::nullopt;
+        return fmt::format("{} {}, and {} {} {} whoever did {}", named.text, denial, either ? "either" : "neither",
+                           *pointer, either ? "or" : "nor", Plain("is", shared, Gender::Masculine));
+    }
+    auto pointer = Pronoun(namedEntity);
+    if (!pointer && !IsName(namedEntity) && (named.gender == Gender::Masculine || named.gender == Gender::Feminine))
+        pointer = named.gender == Gender::Feminine ? "она" : "он";
+    // «Ни он, ни тот, кто …» needs a denial that agrees with the plural.
+    if (!pointer || (!either && !DeniesInPlural(shared.category)))
+        return std::nullopt;
+    const Subject other = Who(apart);
+    if (either) {
+        // The verb agrees with the nearer of the two.
+        return fmt::format("{} {}, но либо {}, либо {} {}", named.text, denial, *pointer, other.text,
+                           Plain("is", shared, other.gender));
+    }
+    return fmt::format("{} {}, и ни {}, ни {} {}", named.text, denial, *pointer, other.text,
+                       Plain("not", shared, Gender::Plural));
+}
+
+std::optional<Said> Narrator::PointedBack(const Subject& first, const Subject& second, Entity a, Entity b, Entity c,
+                                          bool either)
+{
+    const bool turned = IsName(c);
+    const auto text = turned ? PointedBack(second, c, b, a, either) : PointedBack(first, b, c, a, either);
+    if (!text)
+        return std::nullopt;
+    return Said{*text, either ? "either/he-or" : "neither/he-nor",
+                turned ? std::vector{0, 2, 1} : std::vector{0, 1, 2}};
 }
 
 bool Narrator::DeniesInPlural(int category) const

@@ -52,6 +52,14 @@ private:
     Frames WithIdentity(Said frame, Said identity) const;
     /// "he" or "she" for a name whose gender is marked; nothing for a description or a thing.
     std::optional<std::string> Pronoun(Entity entity) const;
+    /// "Knut did not ski 8 km, and neither he nor whoever did looks after Smoky": that `named` is not `apart` said as
+    /// a plain fact, and then what both did not do, or, for `either`, what one of them did. Nothing where the
+    /// theme's words do not allow it.
+    std::optional<std::string> PointedBack(const Subject& named, Entity namedEntity, Entity apart, Entity shared,
+                                           bool either);
+    /// `PointedBack` of b and c, of which a name, having no predicates of its own, is the one named.
+    std::optional<Said> PointedBack(const Subject& first, const Subject& second, Entity a, Entity b, Entity c,
+                                    bool either);
     /// What neither of two subjects did: «ни тот, ни другой не ...» when pointing back, else «ни один из них не ...».
     std::string NeitherOfThem(const Subject& first, const Subject& second, Gender gender, Entity denied,
                               bool pointing) const;
