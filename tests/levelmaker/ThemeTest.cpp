@@ -154,8 +154,7 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
         // Each half agrees with its own subject, and «один» with the pair.
         {{ClueKind::Pairs, {Ada, Bob, Apple, Plum}},
          Russian,
-         {"Один из двоих — Ада или Боб — пришёл с яблоком, а другой — со сливой.",
-          "Ада пришла с яблоком, а Боб пришёл со сливой, или наоборот."}},
+         {"Ада пришла с яблоком, а Боб пришёл со сливой, или наоборот."}},
         {{ClueKind::Different, {Ada, Apple, Seat1}},
          Russian,
          {"Ада и гость, пришедший с яблоком, — разные гости, и ни тот, ни другой не сидел на месте 1.",

@@ -473,10 +473,7 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
     // "A и B — это C и D, но кто из них кто — неизвестно" names four descriptions in one breath: too heavy.
     const auto agreeing = [&](const char* forms) { return Fill({forms, {}}, {.gender = gender}); };
     const std::string another = agreeing("{другой|другая|другие|другое}");
-    Frames frames{{fmt::format("{} из {} — {} или {} — {}, а {} {}", agreeing("{один|одна|одни|одно}"),
-                               _theme.people ? "двоих" : "двух", first.text, second.text, one, another, rest),
-                   "pairs/one-of-two",
-                   {0, 1, 2, 3}}};
+    Frames frames;
     // «Из» takes the genitive, which a theme gives only where its own sentences need it.
     const auto hasGenitive = [&](Entity entity) {
         return _theme.categories[entity.category].phrases[Russian].contains("who.gen");
@@ -498,6 +495,15 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
                                 : Plain("is", d, second.gender)),
              "pairs/or-the-other-way",
              {0, 1, 2, 3}});
+    }
+    // «Один из двоих — A или B — …» reads as a case gone wrong; with nothing else to say it with, the two are named
+    // and the facts follow them.
+    if (frames.empty()) {
+        const std::string who = _theme.people ? "тот, кто" : agreeing("{тот, что|та, что|те, что|то, что}");
+        frames.push_back({fmt::format("{} и {} — это {} {}, и {} {}, в каком-то порядке", first.text, second.text, who,
+                                      Plain("is", c, gender), who, Plain("is", d, gender)),
+                          "pairs/in-some-order",
+                          {0, 1, 2, 3}});
     }
     return frames;
 }
