@@ -142,7 +142,7 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
         {{ClueKind::Neither, {Seat1, Ada, Apple}},
          Russian,
          {"Ада не приходила с яблоком, и ни она, ни гость, пришедший с яблоком, не сидели на месте 1.",
-          "Ада — не гость, пришедший с яблоком, но ни тот, ни другой не сидел на месте 1."}},
+          "Ада — не гость, пришедший с яблоком, и ни тот, ни другой не сидел на месте 1."}},
         {{ClueKind::Neither, {Ada, Apple, Seat1}},
          English,
          {"The guest with the apple and the guest in seat 1 are two different guests, and neither is Ada.",

@@ -407,17 +407,9 @@ Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c)
                 frames.push_back({*pointed, "neither/he-nor", {2, 0, 1}});
             return frames;
         }
-        Frames frames{{fmt::format("{}, но {}", NotThe(first, second), NeitherOfThem(first, second, gender, a, true)),
+        // Nothing is set against the first half, so «и», not «но».
+        Frames frames{{fmt::format("{}, и {}", NotThe(first, second), NeitherOfThem(first, second, gender, a, true)),
                        "neither/not-and-neither", NotTheRoles(first, second)}};
-        // «Ни она, ни он» points back at both, but only where the two pronouns differ.
-        const auto pronoun = Pronoun(b);
-        const bool she = pronoun == "она";
-        if (pronoun && plural && !IsName(c) && second.gender == (she ? Gender::Masculine : Gender::Feminine)) {
-            frames.push_back({fmt::format("{} — не {}, и ни {}, ни {} {}", first.text, second.text, *pronoun,
-                                          she ? "он" : "она", Plain("not", a, Gender::Plural)),
-                              "neither/he-nor",
-                              {0, 1, 2}});
-        }
         // «Разные лыжники» is a ledger's aside; where the words allow, that the two differ is a plain fact.
         if (auto pointed = PointedBack(first, second, a, b, c, false)) {
             frames.push_back(std::move(*pointed));
