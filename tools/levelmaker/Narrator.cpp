@@ -594,8 +594,9 @@ std::string Narrator::NeitherOfThem(const Subject& first, const Subject& second,
     // «Ни один из них родилась не в мае» breaks: a denial that does not lead with «не» is said of both.
     if (!denial.text.starts_with("не ") && Agrees(denial))
         return Fill({"{оба|обе|оба|оба} ", {}}, {.gender = gender}) + Plain("not", denied, Gender::Plural);
-    // «Не тот, кто ждал, но ни тот, ни другой» would point twice with one word.
-    const bool one = !pointing || Pointing(first.text) || Pointing(second.text);
+    // «Не тот, кто ждал, но ни тот, ни другой» would point twice with one word, and «ни тот, ни другой» of Rita and
+    // a man would call her «тот».
+    const bool one = !pointing || Pointing(first.text) || Pointing(second.text) || first.gender != second.gender;
     return Fill({one ? "ни {один|одна|одни|одно} из них" : "ни {тот|та|те|то}, ни {другой|другая|другие|другое}", {}},
                 {.gender = gender}) +
            " " + Plain("not", denied, gender);
