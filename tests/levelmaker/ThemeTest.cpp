@@ -137,7 +137,7 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
         // Across categories the two that the subject is not are also not each other, and the words say so.
         {{ClueKind::Neither, {Seat1, Ada, Apple}},
          English,
-         {"Ada did not bring an apple, and neither she nor whoever did took seat 1.",
+         {"Ada did not bring an apple, and neither she nor the guest with the apple took seat 1.",
           "Ada is not the guest with the apple, and neither of the two took seat 1."}},
         {{ClueKind::Neither, {Seat1, Ada, Apple}},
          Russian,
@@ -146,11 +146,11 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
         {{ClueKind::Neither, {Ada, Apple, Seat1}},
          English,
          {"The guest with the apple and the guest in seat 1 are two different guests, and neither is Ada.",
-          "Ada did not bring an apple, and neither she nor whoever did took seat 1."}},
+          "Ada did not bring an apple, and neither she nor the guest with the apple took seat 1."}},
         {{ClueKind::Neither, {Ada, Apple, Seat1}},
          Russian,
          {"Ада не приходила с яблоком, и ни она, ни гость, пришедший с яблоком, не сидели на месте 1.",
-          "Гость, пришедший с яблоком, и гость на месте 1 — разные гости, и ни тот, ни другой — не Ада."}},
+          "Гость, пришедший с яблоком, и гость на месте 1 — разные гости, и ни тот, ни другой не Ада."}},
         // Each half agrees with its own subject, and «один» with the pair.
         {{ClueKind::Pairs, {Ada, Bob, Apple, Plum}},
          Russian,

@@ -255,23 +255,25 @@ Narrator::Frames Narrator::EitherInRussian(Entity a, Entity b, Entity c)
         const auto [first, second] = std::array{Who(b), Who(c)};
         const Gender gender = PairGender(first, second);
         const std::string one = Fill({"{один|одна|одни|одно}", {}}, {.gender = gender});
+        Frames frames;
         if (auto pointed = PointedBack(first, second, a, b, c, true)) {
-            return {std::move(*pointed),
-                    {_theme.people
-                         ? fmt::format("{}, но кто-то из них двоих {}", NotThe(first, second),
-                                       Plain("is", a, Gender::Masculine))
-                         : fmt::format("{}, но {} из них {}", NotThe(first, second), one, Plain("is", a, gender)),
-                     "either/not-and-one", NotTheRoles(first, second)}};
+            frames.push_back(std::move(*pointed));
+        } else {
+            frames.push_back({fmt::format("{} и {} — разные {}, и {} из них {}", first.text, second.text,
+                                          _theme.noun[Russian].forms[1], one, Plain("is", a, gender)),
+                              "either/apart",
+                              {0, 1, 2}});
         }
-        return {{fmt::format("{} и {} — разные {}, и {} из них {}", first.text, second.text,
-                             _theme.noun[Russian].forms[1], one, Plain("is", a, gender)),
-                 "either/apart",
-                 {0, 1, 2}},
-                // «Кто» takes a masculine verb whoever it stands for; it is said of people only.
-                {_theme.people ? fmt::format("{}, но кто-то из них двоих {}", NotThe(first, second),
-                                             Plain("is", a, Gender::Masculine))
-                               : fmt::format("{}, но {} из них {}", NotThe(first, second), one, Plain("is", a, gender)),
-                 "either/not-and-one", NotTheRoles(first, second)}};
+        // «Кто» takes a masculine verb whoever it stands for; it is said of people only.
+        if (!Turned(first, second)) {
+            frames.push_back({_theme.people ? fmt::format("{} — не {}, но кто-то из них двоих {}", first.text,
+                                                          second.text, Plain("is", a, Gender::Masculine))
+                                            : fmt::format("{} — не {}, но {} из них {}", first.text, second.text, one,
+                                                          Plain("is", a, gender)),
+                              "either/not-and-one",
+                              {0, 1, 2}});
+        }
+        return frames;
     }
     const auto [first, second] = std::array{Plain("is", b, subject.gender), Plain("is", c, subject.gender)};
     // One wording for an exclusive "or" of two facts, lest a reader wonder whether two wordings differ.
@@ -315,7 +317,7 @@ Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c)
                            "neither/not-and-neither-is",
                            {0, 1, 2}}};
             // The three differ pairwise, so the name may lead: "Grace did not take up origami, and neither she nor
-            // whoever did hides gold in the flower bed".
+            // the origami folder hides gold in the flower bed".
             if (const auto pointed = PointedBack(subject, a, b, c, false)) {
                 frames.push_back({*pointed, "neither/he-nor", {2, 0, 1}});
             } else {
@@ -397,19 +399,27 @@ Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c)
             // «И Нур — ни тот, ни другой» is not how it is said: «и ни тот, ни другой — не Нур».
             const std::string neither =
                 Fill({"ни {тот|та|те|то}, ни {другой|другая|другие|другое}", {}}, {.gender = gender});
-            Frames frames{{fmt::format("{} и {} — разные {}, и {} — не {}", first.text, second.text, nouns, neither,
-                                       subject.text),
-                           "neither/apart-identity",
-                           {0, 1, 2}},
-                          {fmt::format("{}, и {} — не {}", NotThe(first, second), neither, subject.text),
-                           "neither/not-and-neither-is", NotTheRoles(first, second)}};
+            Frames frames{
+                {fmt::format("{} и {} — разные {}, и {} не {}", first.text, second.text, nouns, neither, subject.text),
+                 "neither/apart-identity",
+                 {0, 1, 2}},
+                {fmt::format("{} — не {}, и {} не {}", first.text, second.text, neither, subject.text),
+                 "neither/not-and-neither-is",
+                 {0, 1, 2}}};
+            if (Turned(first, second))
+                frames.pop_back();
             if (const auto pointed = PointedBack(subject, a, b, c, false))
                 frames.push_back({*pointed, "neither/he-nor", {2, 0, 1}});
             return frames;
         }
         // Nothing is set against the first half, so «и», not «но».
-        Frames frames{{fmt::format("{}, и {}", NotThe(first, second), NeitherOfThem(first, second, gender, a, true)),
-                       "neither/not-and-neither", NotTheRoles(first, second)}};
+        Frames frames;
+        if (!Turned(first, second)) {
+            frames.push_back({fmt::format("{} — не {}, и {}", first.text, second.text,
+                                          NeitherOfThem(first, second, gender, a, true)),
+                              "neither/not-and-neither",
+                              {0, 1, 2}});
+        }
         // «Разные лыжники» is a ledger's aside; where the words allow, that the two differ is a plain fact.
         if (auto pointed = PointedBack(first, second, a, b, c, false)) {
             frames.push_back(std::move(*pointed));
@@ -602,22 +612,11 @@ std::string Narrator::NeitherOfThem(const Subject& first, const Subject& second,
            " " + Plain("not", denied, gender);
 }
 
-// «Варвара — не тот, кто …» jars, as a woman is «не та»; turned round, the description leads and nothing needs to
-// agree: «Тот, кто …, — не Варвара».
+// «Варвара — не тот, кто …» jars, as a woman is «не та»; and turned round, «Тот, кто …, — не Варвара, и ни один из
+// них …» leaves Varvara out of «них». Such a pair is said in another frame.
 bool Narrator::Turned(const Subject& first, const Subject& second)
 {
     return first.gender == Gender::Feminine && second.gender != Gender::Feminine && Pointing(second.text);
-}
-
-std::string Narrator::NotThe(const Subject& first, const Subject& second)
-{
-    return Turned(first, second) ? fmt::format("{} — не {}", second.text, first.text)
-                                 : fmt::format("{} — не {}", first.text, second.text);
-}
-
-std::vector<int> Narrator::NotTheRoles(const Subject& first, const Subject& second)
-{
-    return Turned(first, second) ? std::vector{0, 2, 1} : std::vector{0, 1, 2};
 }
 
 std::optional<std::string> Narrator::PointedBack(const Subject& named, Entity namedEntity, Entity apart, Entity shared,
@@ -625,18 +624,14 @@ std::optional<std::string> Narrator::PointedBack(const Subject& named, Entity na
 {
     const std::string denial = Plain("not", apart, named.gender);
     if (_language == English) {
-        // "Whoever was" leaves a passive hanging, and "whoever has fixed" runs on into the verb: only a past "did"
-        // stands well alone.
-        const auto words = Split(Phrases(apart.category, "not").front().text, ' ');
-        if (words.size() < 3 || words[0] != "did" || words[1] != "not")
-            return std::nullopt;
+        // "Neither he nor whoever did" makes a reader stop to ask "did what?": the other is named.
         auto pointer = Pronoun(namedEntity);
         if (!pointer && _theme.people && !IsName(namedEntity))
             pointer = "that " + _theme.noun[English].forms[0];
         if (!pointer)
             return std::nullopt;
-        return fmt::format("{} {}, and {} {} {} whoever did {}", named.text, denial, either ? "either" : "neither",
-                           *pointer, either ? "or" : "nor", Plain("is", shared, Gender::Masculine));
+        return fmt::format("{} {}, and {} {} {} {} {}", named.text, denial, either ? "either" : "neither", *pointer,
+                           either ? "or" : "nor", Who(apart).text, Plain("is", shared, Gender::Masculine));
     }
     auto pointer = Pronoun(namedEntity);
     if (!pointer && !IsName(namedEntity) && (named.gender == Gender::Masculine || named.gender == Gender::Feminine))

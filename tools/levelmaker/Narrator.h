@@ -52,8 +52,8 @@ private:
     Frames WithIdentity(Said frame, Said identity) const;
     /// "he" or "she" for a name whose gender is marked; nothing for a description or a thing.
     std::optional<std::string> Pronoun(Entity entity) const;
-    /// "Knut did not ski 8 km, and neither he nor whoever did looks after Smoky": that `named` is not `apart` said as
-    /// a plain fact, and then what both did not do, or, for `either`, what one of them did. Nothing where the
+    /// "Knut did not ski 8 km, and neither he nor the 8 km skier looks after Smoky": that `named` is not `apart` said
+    /// as a plain fact, and then what both did not do, or, for `either`, what one of them did. Nothing where the
     /// theme's words do not allow it.
     std::optional<std::string> PointedBack(const Subject& named, Entity namedEntity, Entity apart, Entity shared,
                                            bool either);
@@ -72,9 +72,7 @@ private:
     std::string Plain(const std::string& key, Entity entity, Gender gender) const;
     std::optional<SharedPredicate> Shared(const std::string& key, Entity b, Entity c, Gender gender) const;
     /// As `Shared`, for two amounts side by side: "neither 10 nor 12 kg".
-    /// "X — не Y", in the order in which the two need not agree.
-    static std::string NotThe(const Subject& first, const Subject& second);
-    static std::vector<int> NotTheRoles(const Subject& first, const Subject& second);
+    /// Whether "X — не Y" would call a woman «тот».
     static bool Turned(const Subject& first, const Subject& second);
     std::optional<SharedPredicate> SharedAmounts(Entity b, Entity c, Gender gender) const;
     std::string Sentence(const Phrase& phrase, Entity a, Entity b, Blanks blanks);
