@@ -149,15 +149,23 @@ const std::vector<Form>& Forms()
          neitherApart,
          {"not", "neither of the two"},
          {"— не", neitherOfThem + "|ни один из них|ни одна из них|ни одно из них|" + both}},
-        // "The artist with the knives is not the artist on the pony, and Pablo is neither of them."
+        // "The artist with the knives is not the artist on the pony, and neither of them is Pablo."
         {"neither/not-and-neither-is", "ttt", neitherApart, {"not", "neither of them"}, {"— не", neitherOfThem}},
-        // "Knut did not ski 8 km, and neither he nor the 8 km skier looks after Smoky."; «Нина — не лыжник в шапке, и
-        // ни она, ни он не возвращались в 16:00»; «Карим не рассказывал о воре, и ни он, ни тот, кто рассказывал о
-        // воре, не сидели на барабане.» The three differ pairwise, so which of them comes first says nothing.
-        {"neither/he-nor", "ttt", neitherApart, {"neither he|neither she|neither that", "nor"}, {"ни он|ни она"}},
+        // "Knut did not ski 8 km, and neither he nor the 8 km skier looks after Smoky."; «Карим не рассказывал о воре,
+        // и ни он, ни тот, кто рассказывал о воре, не сидели на барабане.» The three differ pairwise, so which of them
+        // comes first says nothing.
+        {"neither/he-nor",
+         "ttt",
+         neitherApart,
+         {"neither he|neither she|neither that|neither it", "nor"},
+         {"ни он|ни она|ни оно"}},
         // "Boris did not buy the ballerina's fan, and either he or the fan's buyer paid 25 francs."; «Борис не покупал
         // веер балерины, но либо он, либо тот, кто его купил, заплатил 25 франков.»
-        {"either/he-or", "ttt", eitherApart, {"either he|either she|either that", "or"}, {"либо он|либо она"}},
+        {"either/he-or",
+         "ttt",
+         eitherApart,
+         {"either he|either she|either that|either it", "or"},
+         {"либо он|либо она|либо оно"}},
         {"different/count", "ttt+", different, {"different"}, {"разные"}},
         {"different/list", "ttt+", different, {"different"}, {"разные"}},
         // «Ни A, ни B, ни C — а это разные сторожа — не пугались тени»; of three, also «A и B — разные сторожа, и ни

@@ -626,7 +626,9 @@ std::optional<std::string> Narrator::PointedBack(const Subject& named, Entity na
     if (_language == English) {
         // "Neither he nor whoever did" makes a reader stop to ask "did what?": the other is named.
         auto pointer = Pronoun(namedEntity);
-        if (!pointer && _theme.people && !IsName(namedEntity))
+        if (!pointer && !_theme.people)
+            pointer = "it";
+        else if (!pointer && !IsName(namedEntity))
             pointer = "that " + _theme.noun[English].forms[0];
         if (!pointer)
             return std::nullopt;
@@ -634,8 +636,9 @@ std::optional<std::string> Narrator::PointedBack(const Subject& named, Entity na
                            either ? "or" : "nor", Who(apart).text, Plain("is", shared, Gender::Masculine));
     }
     auto pointer = Pronoun(namedEntity);
-    if (!pointer && !IsName(namedEntity) && (named.gender == Gender::Masculine || named.gender == Gender::Feminine))
-        pointer = named.gender == Gender::Feminine ? "она" : "он";
+    // A description, or a thing, is pointed at by its own grammatical gender: «тележка … ни она, ни …».
+    if (!pointer && (!IsName(namedEntity) || !_theme.people) && named.gender != Gender::Plural)
+        pointer = named.gender == Gender::Feminine ? "она" : named.gender == Gender::Neuter ? "оно" : "он";
     // «Ни он, ни тот, кто …» needs a denial that agrees with the plural.
     if (!pointer || (!either && !DeniesInPlural(shared.category)))
         return std::nullopt;
