@@ -41,13 +41,22 @@ std::string KeyOf(const std::string& placeholder)
 }
 
 /// "10 kg" as its number and the rest, where it starts with a number.
-std::optional<std::pair<std::string, std::string>> Amount(const std::string& text)
+/// "до 25 км/ч" as what leads up to its number, the number, and the rest, where a number has a unit after it.
+struct Amount {
+    std::string lead;
+    std::string rest;
+};
+
+std::optional<Amount> AmountOf(const std::string& text)
 {
-    const size_t space = text.find(' ');
-    if (space == std::string::npos || space == 0 || text.find_first_not_of("0123456789.,:") < space ||
-        !std::isdigit(static_cast<unsigned char>(text[0])))
+    const auto words = Split(text, ' ');
+    const auto number = std::ranges::find_if(words, [](const std::string& word) {
+        return std::isdigit(static_cast<unsigned char>(word.front())) &&
+               word.find_first_not_of("0123456789.,:") == std::string::npos;
+    });
+    if (number == words.end() || number + 1 == words.end())
         return std::nullopt;
-    return std::pair{text.substr(0, space), text.substr(space + 1)};
+    return Amount{Join(std::span(words.begin(), number + 1), " "), Join(std::span(number + 1, words.end()), " ")};
 }
 
 /// "Hour" and "hours", «часа» and «часов»: one unit, whatever number it follows.
@@ -502,8 +511,10 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
     // and the facts follow them.
     if (frames.empty()) {
         const std::string who = _theme.people ? "тот, кто" : agreeing("{тот, что|та, что|те, что|то, что}");
+        // «Тот, кто» takes a masculine verb whoever it stands for.
+        const Gender agreed = _theme.people ? Gender::Masculine : gender;
         frames.push_back({fmt::format("{} и {} — это {} {}, и {} {}, в каком-то порядке", first.text, second.text, who,
-                                      Plain("is", c, gender), who, Plain("is", d, gender)),
+                                      Plain("is", c, agreed), who, Plain("is", d, agreed)),
                           "pairs/in-some-order",
                           {0, 1, 2, 3}});
     }
@@ -715,10 +726,11 @@ std::optional<Narrator::SharedPredicate> Narrator::SharedAmounts(Entity b, Entit
     auto parts = Shared("is", b, c, gender);
     // A person says the unit once, after the last amount, in the form that number takes: «не 6 и не 21 минуту».
     if (parts) {
-        const auto low = Amount(parts->first);
-        const auto high = Amount(parts->second);
-        if (low && high && OneUnit(low->second, high->second))
-            parts->first = low->first;
+        const auto low = AmountOf(parts->first);
+        const auto high = AmountOf(parts->second);
+        const auto before = [](const Amount& amount) { return amount.lead.substr(0, amount.lead.rfind(' ') + 1); };
+        if (low && high && before(*low) == before(*high) && OneUnit(low->rest, high->rest))
+            parts->first = low->lead;
     }
     return parts;
 }
