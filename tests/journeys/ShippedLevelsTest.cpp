@@ -4,6 +4,7 @@
 #include "data/saves/ILevelsSaveData.h"
 #include "journeys/LevelJourney.h"
 #include "modes/cases/CasesParams.h"
+#include "platform/Localization.h"
 
 #include <ranges>
 
@@ -58,6 +59,27 @@ protected:
             })) << cell->Name().toStdString();
         }
     }
+
+    /// A title that is too long even at the smallest size it may shrink to runs out of its strip.
+    void ExpectTitlesToFit()
+    {
+        int titles = 0;
+        for (std::vector<QQuickItem*> items{&Game.WaitFor("board")}; !items.empty();) {
+            auto* item = items.back();
+            items.pop_back();
+            const auto children = item->childItems();
+            items.insert(items.end(), children.begin(), children.end());
+            if (!QString(item->metaObject()->className()).startsWith("TitleText"))
+                continue;
+            ++titles;
+            const double room =
+                item->width() - item->property("leftPadding").toDouble() - item->property("rightPadding").toDouble();
+            EXPECT_LE(item->property("contentWidth").toDouble(), room)
+                << item->property("text").toString().toStdString();
+        }
+        const auto& level = Level().LevelData();
+        EXPECT_EQ(titles, 2 * (level.CategoriesCount - 1) * (level.EntitiesCount + 1));
+    }
 };
 
 TEST_P(ShippedLevels, EachOpensAndIsWonByItsSolution)
@@ -76,6 +98,11 @@ TEST_P(ShippedLevels, EachOpensAndIsWonByItsSolution)
         ASSERT_EQ(support::LevelInPlay(Game), levelId);
         EXPECT_TRUE(Game.Shows(QString::fromStdString(Level().LevelData().Term("_CLUE_1"))));
         ExpectTitlesToAgree();
+        for (const char* language : {"Russian", "English"}) {
+            Game.Get<platform::Localization>().SetLanguage(language);
+            Game.DrawFrame();
+            ExpectTitlesToFit();
+        }
 
         // From the bottom up, so that the deciding band comes last.
         const auto solution = Solution();

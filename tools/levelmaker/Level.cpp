@@ -80,14 +80,43 @@ bool ChooseClues(Level& level, const std::vector<Pairing>& secrets, Random& rand
     return true;
 }
 
-/// The words that follow a number in the theme's titles and gaps, such as "kg" in "5 kg".
+bool EndsInDigit(const std::string& text)
+{
+    return !text.empty() && std::isdigit(static_cast<unsigned char>(text.back()));
+}
+
+/// "Is 11 and knows everything": what joins a clause to a number is not its unit.
+const std::set<std::string> Conjunctions{"and", "or", "nor", "but", "и", "или", "либо", "а", "но", "ни"};
+
+/// The further forms of a category that are bare numbers for every entity, such as the 6 of «в 6 милях».
+std::vector<size_t> NumberForms(const Category& category, Language language)
+{
+    std::vector<size_t> numbers;
+    for (size_t form = 1; !category.entities.empty(); ++form) {
+        bool present = true;
+        bool number = true;
+        for (const auto& entity : category.entities) {
+            const auto& forms = entity[language].forms;
+            present = present && form < forms.size();
+            number = number && present && EndsInDigit(forms[form]);
+        }
+        if (!present)
+            break;
+        if (number)
+            numbers.push_back(form);
+    }
+    return numbers;
+}
+
+/// The words that follow a number in the theme's titles and gaps, such as "kg" in "5 kg", and those that follow a
+/// form that is a number in its phrases, which may be another case of the unit or a count of something else.
 std::set<std::string> UnitsOf(const Theme& theme, Language language)
 {
     std::set<std::string> units;
     const auto gather = [&](const std::string& text) {
         const auto words = Split(text, ' ');
         for (size_t i = 1; i < words.size(); ++i) {
-            if (!words[i - 1].empty() && std::isdigit(static_cast<unsigned char>(words[i - 1].back())))
+            if (EndsInDigit(words[i - 1]))
                 units.insert(words[i]);
         }
     };
@@ -98,6 +127,21 @@ std::set<std::string> UnitsOf(const Theme& theme, Language language)
         }
         if (const auto gaps = category.phrases[language].find("gaps"); gaps != category.phrases[language].end())
             gather(ReplaceAll(gaps->second.front().text, ";", " ; "));
+        for (const size_t form : NumberForms(category, language)) {
+            const std::string placeholder = fmt::format("{{{}}} ", form);
+            for (const auto& [key, phrases] : category.phrases[language]) {
+                for (const Phrase& phrase : phrases) {
+                    for (size_t at = phrase.text.find(placeholder); at != std::string::npos;
+                         at = phrase.text.find(placeholder, at + 1)) {
+                        const size_t start = at + placeholder.size();
+                        const size_t end = phrase.text.find_first_of(" .,;:!?)\"{|~^", start);
+                        if (const auto word = phrase.text.substr(start, end - start);
+                            !word.empty() && !Conjunctions.contains(word))
+                            units.insert(word);
+                    }
+                }
+            }
+        }
     }
     return units;
 }
