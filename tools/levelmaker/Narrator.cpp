@@ -615,9 +615,9 @@ std::string Narrator::NeitherOfThem(const Subject& first, const Subject& second,
     // «Ни один из них родилась не в мае» breaks: a denial that does not lead with «не» is said of both.
     if (!denial.text.starts_with("не ") && Agrees(denial))
         return Fill({"{оба|обе|оба|оба} ", {}}, {.gender = gender}) + Plain("not", denied, Gender::Plural);
-    // «Не тот, кто ждал, но ни тот, ни другой» would point twice with one word, and «ни тот, ни другой» of Rita and
-    // a man would call her «тот».
-    const bool one = !pointing || Pointing(first.text) || Pointing(second.text) || first.gender != second.gender;
+    // «Ни тот, ни другой» of Rita and a man would call her «тот». After «тот, кто …» it is still the clearer: «ни один
+    // из них» reads to some as the first of the two alone.
+    const bool one = !pointing || first.gender != second.gender;
     return Fill({one ? "ни {один|одна|одни|одно} из них" : "ни {тот|та|те|то}, ни {другой|другая|другие|другое}", {}},
                 {.gender = gender}) +
            " " + Plain("not", denied, gender);
