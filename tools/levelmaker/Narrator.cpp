@@ -567,6 +567,16 @@ Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)
             otherSubjects.push_back(subjects[i]);
         }
     }
+    // Of three, one that none of the other two is may be said as a plain fact, as a "neither" across categories is.
+    if (three) {
+        if (auto pointed = PointedBack(otherSubjects[0], otherSubjects[1], denied, entities[order[1]],
+                                       entities[order[2]], false)) {
+            for (int& role : pointed->roles)
+                role = order[role];
+            frames.push_back(std::move(*pointed));
+            return frames;
+        }
+    }
     if (_language == English) {
         // The roll first, then what none of it did: a long list before the verb is hard to take in.
         frames.push_back(
@@ -666,6 +676,8 @@ std::optional<std::string> Narrator::PointedBack(const Subject& named, Entity na
 std::optional<Said> Narrator::PointedBack(const Subject& first, const Subject& second, Entity a, Entity b, Entity c,
                                           bool either)
 {
+    if (IsName(b) && IsName(c))
+        return std::nullopt;
     const bool turned = IsName(c);
     const auto text = turned ? PointedBack(second, c, b, a, either) : PointedBack(first, b, c, a, either);
     if (!text)
