@@ -154,7 +154,7 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
         // Each half agrees with its own subject, and «один» with the pair.
         {{ClueKind::Pairs, {Ada, Bob, Apple, Plum}},
          Russian,
-         {"Ада пришла с яблоком, а Боб пришёл со сливой, или наоборот."}},
+         {"Либо Ада пришла с яблоком, а Боб пришёл со сливой, либо наоборот."}},
         {{ClueKind::Different, {Ada, Apple, Seat1}},
          Russian,
          {"Ада не приходила с яблоком, и ни она, ни гость, пришедший с яблоком, не сидели на месте 1."}},

@@ -495,13 +495,15 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
                           "pairs/of",
                           {0, 1, 2, 3}});
     }
-    // Two of one category are two subjects, and so are the owners of two of one category: "или наоборот" then leaves
+    // Two of one category are two subjects, and so are the owners of two of one category: "либо наоборот" then leaves
     // nothing open but the order.
     if (a.category == b.category || c.category == d.category) {
         // Each half agrees with its own subject, so the verb may be left out only where both agree alike.
         const auto halves = first.gender == second.gender ? Shared("is", c, d, first.gender) : std::nullopt;
         frames.push_back(
-            {fmt::format("{} {}, а {} {}, или наоборот", first.text, Plain("is", c, first.gender), second.text,
+            // «Либо …, либо наоборот» shows how far the swap reaches; a bare «или наоборот» after a long pair may seem
+            // to swap its second half alone.
+            {fmt::format("либо {} {}, а {} {}, либо наоборот", first.text, Plain("is", c, first.gender), second.text,
                          halves ? Trim(fmt::format("— {} {}", halves->second, halves->tail))
                                 : Plain("is", d, second.gender)),
              "pairs/or-the-other-way",
