@@ -148,16 +148,14 @@ TEST_F(ShippedLevels, EachCheckOffRuleCanBeMetAndEntailsItsClue)
         EXPECT_EQ(unruled.erase(level.id), 1u);
         const Formulas lines = level.Lines();
         ASSERT_EQ(entry.at("clue_condition").size(), lines.size()) << level.id;
+        // The game skips a condition that names no cell, and would then tick the line too soon.
+        const auto onBoard = [&](const json& cell) {
+            const auto within = [](const json& at, int end) { return at.is_number_integer() && at >= 0 && at < end; };
+            return cell.is_array() && cell.size() == 3 && within(cell[0], std::ssize(level.blocks)) &&
+                   within(cell[1], level.entities) && within(cell[2], level.entities);
+        };
         for (size_t line = 0; line < lines.size(); ++line) {
             const json& rule = entry["clue_condition"][line];
-            // The game skips a condition that names no cell, and would then tick the line too soon.
-            const auto onBoard = [&](const json& cell) {
-                const auto within = [](const json& at, int end) {
-                    return at.is_number_integer() && at >= 0 && at < end;
-                };
-                return cell.is_array() && cell.size() == 3 && within(cell[0], std::ssize(level.blocks)) &&
-                       within(cell[1], level.entities) && within(cell[2], level.entities);
-            };
             Formulas conditions;
             for (const json& cell : rule.at("positive")) {
                 ASSERT_TRUE(onBoard(cell)) << level.id << " line " << line + 1 << ": " << cell;

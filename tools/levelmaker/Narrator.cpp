@@ -40,10 +40,10 @@ std::string KeyOf(const std::string& placeholder)
     return "who" + placeholder.substr(1);
 }
 
-/// "10 kg" as its number and the rest, where it starts with a number.
-/// "до 25 км/ч" as what leads up to its number, the number, and the rest, where a number has a unit after it.
+/// "до 25 км/ч" as the words before its number, the number, and the rest, where a number has a unit after it.
 struct Amount {
-    std::string lead;
+    std::string before;
+    std::string number;
     std::string rest;
 };
 
@@ -56,7 +56,7 @@ std::optional<Amount> AmountOf(const std::string& text)
     });
     if (number == words.end() || number + 1 == words.end())
         return std::nullopt;
-    return Amount{Join(std::span(words.begin(), number + 1), " "), Join(std::span(number + 1, words.end()), " ")};
+    return Amount{Join(std::span(words.begin(), number), " "), *number, Join(std::span(number + 1, words.end()), " ")};
 }
 
 /// "Hour" and "hours", «часа» and «часов»: one unit, whatever number it follows.
@@ -405,18 +405,18 @@ Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c)
     if (b.category != c.category) {
         const Gender gender = PairGender(first, second);
         if (IsName(a)) {
-            // «И Нур — ни тот, ни другой» is not how it is said: «и ни тот, ни другой — не Нур».
+            // «И Нур — ни тот, ни другой» is not how it is said: «и ни тот, ни другой не Нур».
             const std::string neither =
                 Fill({"ни {тот|та|те|то}, ни {другой|другая|другие|другое}", {}}, {.gender = gender});
             Frames frames{
                 {fmt::format("{} и {} — разные {}, и {} не {}", first.text, second.text, nouns, neither, subject.text),
                  "neither/apart-identity",
-                 {0, 1, 2}},
-                {fmt::format("{} — не {}, и {} не {}", first.text, second.text, neither, subject.text),
-                 "neither/not-and-neither-is",
                  {0, 1, 2}}};
-            if (Turned(first, second))
-                frames.pop_back();
+            if (!Turned(first, second)) {
+                frames.push_back({fmt::format("{} — не {}, и {} не {}", first.text, second.text, neither, subject.text),
+                                  "neither/not-and-neither-is",
+                                  {0, 1, 2}});
+            }
             if (const auto pointed = PointedBack(subject, a, b, c, false))
                 frames.push_back({*pointed, "neither/he-nor", {2, 0, 1}});
             return frames;
@@ -742,9 +742,8 @@ std::optional<Narrator::SharedPredicate> Narrator::SharedAmounts(Entity b, Entit
     if (parts) {
         const auto low = AmountOf(parts->first);
         const auto high = AmountOf(parts->second);
-        const auto before = [](const Amount& amount) { return amount.lead.substr(0, amount.lead.rfind(' ') + 1); };
-        if (low && high && before(*low) == before(*high) && OneUnit(low->rest, high->rest))
-            parts->first = low->lead;
+        if (low && high && low->before == high->before && OneUnit(low->rest, high->rest))
+            parts->first = low->before.empty() ? low->number : low->before + " " + low->number;
     }
     return parts;
 }

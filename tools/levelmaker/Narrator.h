@@ -60,7 +60,8 @@ private:
     /// `PointedBack` of b and c, of which a name, having no predicates of its own, is the one named.
     std::optional<Said> PointedBack(const Subject& first, const Subject& second, Entity a, Entity b, Entity c,
                                     bool either);
-    /// What neither of two subjects did: «ни тот, ни другой не ...» when pointing back, else «ни один из них не ...».
+    /// What neither of two subjects did: «ни тот, ни другой не ...» when pointing back at two of one gender, «ни один
+    /// из них не ...» otherwise, and «оба ...» where the denial does not lead with «не».
     std::string NeitherOfThem(const Subject& first, const Subject& second, Gender gender, Entity denied,
                               bool pointing) const;
     /// Whether the category's first denial can follow "Ни A, ни B": it starts with "не" and agrees with the plural.
@@ -72,9 +73,9 @@ private:
     std::string Plain(const std::string& key, Entity entity, Gender gender) const;
     std::optional<SharedPredicate> Shared(const std::string& key, Entity b, Entity c, Gender gender) const;
     /// As `Shared`, for two amounts side by side: "neither 10 nor 12 kg".
+    std::optional<SharedPredicate> SharedAmounts(Entity b, Entity c, Gender gender) const;
     /// Whether "X — не Y" would call a woman «тот».
     static bool Turned(const Subject& first, const Subject& second);
-    std::optional<SharedPredicate> SharedAmounts(Entity b, Entity c, Gender gender) const;
     std::string Sentence(const Phrase& phrase, Entity a, Entity b, Blanks blanks);
     const std::vector<Phrase>& Phrases(int category, const std::string& key) const;
     const Phrase& NextPhrase(int category, const std::string& key);
