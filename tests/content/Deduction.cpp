@@ -55,7 +55,6 @@ bool Marks::Complete() const
 namespace {
 
 using Operator = Formula::Operator;
-using Truth = std::optional<bool>;
 
 /// Reasoning on the marks alone. Returns whether it marked anything; sets `contradiction` when a block has no way left.
 bool Grid(Marks& marks, bool& contradiction)
@@ -254,46 +253,22 @@ private:
 
     Truth Evaluate(const Formula& formula) const
     {
-        switch (formula.op) {
-        case Operator::Is: {
-            const int a = Value(formula.a, formula.b.category);
-            const int b = Value(formula.b, formula.a.category);
-            if (a != Unknown)
-                return a == formula.b.element;
-            if (b != Unknown)
-                return b == formula.a.element;
-            return std::nullopt;
-        }
-        case Operator::Less:
-        case Operator::Gap: {
-            const int a = Value(formula.a, formula.scale);
-            const int b = Value(formula.b, formula.scale);
+        return content::Evaluate(formula, [&](const Formula& atom) -> Truth {
+            if (atom.op == Operator::Is) {
+                const int a = Value(atom.a, atom.b.category);
+                const int b = Value(atom.b, atom.a.category);
+                if (a != Unknown)
+                    return a == atom.b.element;
+                if (b != Unknown)
+                    return b == atom.a.element;
+                return std::nullopt;
+            }
+            const int a = Value(atom.a, atom.scale);
+            const int b = Value(atom.b, atom.scale);
             if (a == Unknown || b == Unknown)
                 return std::nullopt;
-            return formula.op == Operator::Less ? a < b : b - a == formula.gap;
-        }
-        case Operator::Not: {
-            const Truth part = Evaluate(formula.parts.at(0));
-            return part ? Truth(!*part) : std::nullopt;
-        }
-        case Operator::Xor: {
-            const Truth first = Evaluate(formula.parts.at(0));
-            const Truth second = Evaluate(formula.parts.at(1));
-            return first && second ? Truth(*first != *second) : std::nullopt;
-        }
-        case Operator::And:
-        case Operator::Or:
-            break;
-        }
-        const bool decisive = formula.op == Operator::Or;
-        bool open = false;
-        for (const Formula& part : formula.parts) {
-            const Truth truth = Evaluate(part);
-            if (truth == decisive)
-                return decisive;
-            open |= !truth.has_value();
-        }
-        return open ? std::nullopt : Truth(!decisive);
+            return atom.op == Operator::Less ? a < b : b - a == atom.gap;
+        });
     }
 
     const Formula& _clue;

@@ -10,9 +10,6 @@ namespace {
 
 using Operator = Formula::Operator;
 
-/// Empty while it depends on a title that has no seat yet.
-using Truth = std::optional<bool>;
-
 Title ParseTitle(const nlohmann::json& json)
 {
     return {json.at(0).get<int>() - 1, json.at(1).get<int>() - 1};
@@ -79,45 +76,18 @@ private:
 
     Truth Evaluate(const Formula& formula) const
     {
-        switch (formula.op) {
-        case Operator::Is:
-            if (TableOf(formula.a) == Standing || TableOf(formula.b) == Standing)
+        return content::Evaluate(formula, [&](const Formula& atom) -> Truth {
+            if (atom.op == Operator::Is) {
+                if (TableOf(atom.a) == Standing || TableOf(atom.b) == Standing)
+                    return std::nullopt;
+                return TableOf(atom.a) == TableOf(atom.b);
+            }
+            const auto a = Rank(atom.a, atom.scale);
+            const auto b = Rank(atom.b, atom.scale);
+            if (!a || !b)
                 return std::nullopt;
-            return TableOf(formula.a) == TableOf(formula.b);
-        case Operator::Not: {
-            const Truth part = Evaluate(formula.parts.at(0));
-            return part ? Truth(!*part) : std::nullopt;
-        }
-        case Operator::Xor: {
-            const Truth first = Evaluate(formula.parts.at(0));
-            const Truth second = Evaluate(formula.parts.at(1));
-            return first && second ? Truth(*first != *second) : std::nullopt;
-        }
-        case Operator::And:
-        case Operator::Or:
-            return Combine(formula.parts, formula.op == Operator::Or);
-        case Operator::Less:
-        case Operator::Gap:
-            break;
-        }
-        const auto a = Rank(formula.a, formula.scale);
-        const auto b = Rank(formula.b, formula.scale);
-        if (!a || !b)
-            return std::nullopt;
-        return formula.op == Operator::Less ? *a < *b : *b - *a == formula.gap;
-    }
-
-    /// One part with the decisive value settles the whole.
-    Truth Combine(const std::vector<Formula>& parts, bool decisive) const
-    {
-        bool open = false;
-        for (const Formula& part : parts) {
-            const Truth truth = Evaluate(part);
-            if (truth == decisive)
-                return decisive;
-            open |= !truth.has_value();
-        }
-        return open ? std::nullopt : Truth(!decisive);
+            return atom.op == Operator::Less ? *a < *b : *b - *a == atom.gap;
+        });
     }
 
     Formula _all;
