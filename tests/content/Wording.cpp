@@ -166,6 +166,12 @@ const std::vector<Form>& Forms()
          eitherApart,
          {"either he|either she|either that|either it", "or"},
          {"либо он|либо она|либо оно"}},
+        // "Neither Knut nor the 8 km skier looks after Smoky, and Knut did not ski 8 km."; «Ни Кнут, ни тот, кто
+        // пробежал 8 км, не кормили Дымка, причём сам Кнут не бегал 8 км.»
+        {"neither/nor-then-not", "ttt", neitherApart, {"neither", "nor"}, {"ни", "причём сам|причём сама"}},
+        {"either/or-then-not", "ttt", eitherApart, {"either", "or"}, {"либо", "причём сам|причём сама"}},
+        // «Дина или выбрала сиреневую глазурь, или слепила вазу, но только что-то одно.»
+        {"either/only-one", "ttt", either, {}, {"или", "только что-то одно"}},
         {"different/count", "ttt+", different, {"different"}, {"разные"}},
         {"different/list", "ttt+", different, {"different"}, {"разные"}},
         // «Ни A, ни B, ни C — а это разные сторожа — не пугались тени»; of three, also «A и B — разные сторожа, и ни

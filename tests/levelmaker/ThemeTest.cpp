@@ -138,26 +138,33 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
         {{ClueKind::Neither, {Seat1, Ada, Apple}},
          English,
          {"Ada did not bring an apple, and neither she nor the guest with the apple took seat 1.",
+          "Neither Ada nor the guest with the apple took seat 1, and Ada did not bring an apple.",
           "Ada is not the guest with the apple, and neither of the two took seat 1."}},
         {{ClueKind::Neither, {Seat1, Ada, Apple}},
          Russian,
          {"Ада не приходила с яблоком, и ни она, ни гость, пришедший с яблоком, не сидели на месте 1.",
+          "Ни Ада, ни гость, пришедший с яблоком, не сидели на месте 1, причём сама Ада не приходила с яблоком.",
           "Ада — не гость, пришедший с яблоком, и ни один из них не сидел на месте 1."}},
         {{ClueKind::Neither, {Ada, Apple, Seat1}},
          English,
          {"The guest with the apple and the guest in seat 1 are two different guests, and neither is Ada.",
-          "Ada did not bring an apple, and neither she nor the guest with the apple took seat 1."}},
+          "The guest with the apple is not the guest in seat 1, and neither of them is Ada.",
+          "Ada did not bring an apple, and neither she nor the guest with the apple took seat 1.",
+          "Neither Ada nor the guest with the apple took seat 1, and Ada did not bring an apple."}},
         {{ClueKind::Neither, {Ada, Apple, Seat1}},
          Russian,
          {"Ада не приходила с яблоком, и ни она, ни гость, пришедший с яблоком, не сидели на месте 1.",
-          "Гость, пришедший с яблоком, и гость на месте 1 — разные гости, и ни тот, ни другой не Ада."}},
+          "Ни Ада, ни гость, пришедший с яблоком, не сидели на месте 1, причём сама Ада не приходила с яблоком.",
+          "Гость, пришедший с яблоком, и гость на месте 1 — разные гости, и ни тот, ни другой не Ада.",
+          "Гость, пришедший с яблоком, — не гость на месте 1, и ни тот, ни другой не Ада."}},
         // Each half agrees with its own subject, and «один» with the pair.
         {{ClueKind::Pairs, {Ada, Bob, Apple, Plum}},
          Russian,
          {"Либо Ада пришла с яблоком, а Боб пришёл со сливой, либо наоборот."}},
         {{ClueKind::Different, {Ada, Apple, Seat1}},
          Russian,
-         {"Ада не приходила с яблоком, и ни она, ни гость, пришедший с яблоком, не сидели на месте 1."}},
+         {"Ада не приходила с яблоком, и ни она, ни гость, пришедший с яблоком, не сидели на месте 1.",
+          "Ни Ада, ни гость, пришедший с яблоком, не сидели на месте 1, причём сама Ада не приходила с яблоком."}},
         {{ClueKind::Less, {Ada, Bob}, 2}, English, {"Ada sat left of Bob.", "Bob sat right of Ada."}},
         {{ClueKind::Gap, {Ada, Apple}, 2, 2},
          Russian,
@@ -166,7 +173,11 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
     const Theme theme = Checked(Picnic);
     for (const auto& [clue, language, phrasings] : cases) {
         Narrator narrator(theme, language, Random("test"));
-        EXPECT_EQ((std::set{narrator.Say(clue).text, narrator.Say(clue).text}), phrasings);
+        // A level takes the frame it has said least, so four turns show every frame of a kind.
+        std::set<std::string> said;
+        for (int turn = 0; turn < 4; ++turn)
+            said.insert(narrator.Say(clue).text);
+        EXPECT_EQ(said, phrasings);
     }
 }
 

@@ -214,9 +214,9 @@ Narrator::Frames Narrator::EitherInEnglish(Entity a, Entity b, Entity c)
                        "either/not-and-one",
                        {0, 1, 2}}};
         // "Two different guests, and one of them" is the ledger's way of saying what a plain fact can.
-        if (auto pointed = PointedBack(first, second, a, b, c, true))
-            frames.push_back(std::move(*pointed));
-        else
+        auto pointed = PointedBack(first, second, a, b, c, true);
+        frames.insert(frames.end(), pointed.begin(), pointed.end());
+        if (pointed.empty())
             frames.push_back({fmt::format("{} and {} are two different {}, and one of them {}", first.text, second.text,
                                           _theme.noun[English].forms[1], predicate),
                               "either/apart",
@@ -265,9 +265,9 @@ Narrator::Frames Narrator::EitherInRussian(Entity a, Entity b, Entity c)
         const Gender gender = PairGender(first, second);
         const std::string one = Fill({"{один|одна|одни|одно}", {}}, {.gender = gender});
         Frames frames;
-        if (auto pointed = PointedBack(first, second, a, b, c, true)) {
-            frames.push_back(std::move(*pointed));
-        } else {
+        Frames pointed = PointedBack(first, second, a, b, c, true);
+        frames.insert(frames.end(), pointed.begin(), pointed.end());
+        if (pointed.empty()) {
             frames.push_back({fmt::format("{} и {} — разные {}, и {} из них {}", first.text, second.text,
                                           _theme.noun[Russian].forms[1], one, Plain("is", a, gender)),
                               "either/apart",
@@ -285,9 +285,12 @@ Narrator::Frames Narrator::EitherInRussian(Entity a, Entity b, Entity c)
         return frames;
     }
     const auto [first, second] = std::array{Plain("is", b, subject.gender), Plain("is", c, subject.gender)};
-    // One wording for an exclusive "or" of two facts, lest a reader wonder whether two wordings differ.
+    // Each wording says outright that only one of the two holds.
     return {{fmt::format("{} либо {}, либо {}, но не то и другое сразу", subject.text, first, second),
              "either/predicates-not-both",
+             {0, 1, 2}},
+            {fmt::format("{} или {}, или {}, но только что-то одно", subject.text, first, second),
+             "either/only-one",
              {0, 1, 2}}};
 }
 
@@ -327,6 +330,8 @@ Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c)
                            {0, 1, 2}}};
             // The three differ pairwise, so the name may lead: "Grace did not take up origami, and neither she nor
             // the origami folder hides gold in the flower bed".
+            if (const auto led = SharedFirst(subject, a, b, c, false))
+                frames.push_back({*led, "neither/nor-then-not", {2, 0, 1}});
             if (const auto pointed = PointedBack(subject, a, b, c, false)) {
                 frames.push_back({*pointed, "neither/he-nor", {2, 0, 1}});
             } else {
@@ -343,8 +348,8 @@ Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c)
                        "neither/not-and-neither",
                        {0, 1, 2}}};
         // "Two different skippers" is a ledger's aside; where the words allow, that the two differ is a plain fact.
-        if (auto pointed = PointedBack(first, second, a, b, c, false)) {
-            frames.push_back(std::move(*pointed));
+        if (Frames pointed = PointedBack(first, second, a, b, c, false); !pointed.empty()) {
+            frames.insert(frames.end(), pointed.begin(), pointed.end());
             return frames;
         }
         frames.push_back(
@@ -419,6 +424,8 @@ Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c)
             }
             if (const auto pointed = PointedBack(subject, a, b, c, false))
                 frames.push_back({*pointed, "neither/he-nor", {2, 0, 1}});
+            if (const auto led = SharedFirst(subject, a, b, c, false))
+                frames.push_back({*led, "neither/nor-then-not", {2, 0, 1}});
             return frames;
         }
         // Nothing is set against the first half, so «и», not «но».
@@ -430,8 +437,8 @@ Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c)
                               {0, 1, 2}});
         }
         // «Разные лыжники» is a ledger's aside; where the words allow, that the two differ is a plain fact.
-        if (auto pointed = PointedBack(first, second, a, b, c, false)) {
-            frames.push_back(std::move(*pointed));
+        if (Frames pointed = PointedBack(first, second, a, b, c, false); !pointed.empty()) {
+            frames.insert(frames.end(), pointed.begin(), pointed.end());
             return frames;
         }
         frames.push_back({fmt::format("{} и {} — разные {}, и {}", first.text, second.text, nouns,
@@ -571,13 +578,15 @@ Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)
     }
     // Of three, one that none of the other two is may be said as a plain fact, as a "neither" across categories is.
     if (three) {
-        if (auto pointed = PointedBack(otherSubjects[0], otherSubjects[1], denied, entities[order[1]],
-                                       entities[order[2]], false)) {
-            for (int& role : pointed->roles)
+        Frames pointed =
+            PointedBack(otherSubjects[0], otherSubjects[1], denied, entities[order[1]], entities[order[2]], false);
+        for (Said& frame : pointed) {
+            for (int& role : frame.roles)
                 role = order[role];
-            frames.push_back(std::move(*pointed));
-            return frames;
+            frames.push_back(std::move(frame));
         }
+        if (!pointed.empty())
+            return frames;
     }
     if (_language == English) {
         // The roll first, then what none of it did: a long list before the verb is hard to take in.
@@ -675,17 +684,43 @@ std::optional<std::string> Narrator::PointedBack(const Subject& named, Entity na
                        Plain("not", shared, Gender::Plural));
 }
 
-std::optional<Said> Narrator::PointedBack(const Subject& first, const Subject& second, Entity a, Entity b, Entity c,
-                                          bool either)
+std::optional<std::string> Narrator::SharedFirst(const Subject& named, Entity namedEntity, Entity apart, Entity shared,
+                                                 bool either)
+{
+    const auto pronoun = Pronoun(namedEntity);
+    if (!pronoun)
+        return std::nullopt;
+    const std::string denial = Plain("not", apart, named.gender);
+    const Subject other = Who(apart);
+    if (_language == English) {
+        return fmt::format("{} {} {} {} {}, and {} {}", either ? "either" : "neither", named.text,
+                           either ? "or" : "nor", other.text, Plain("is", shared, Gender::Masculine), named.text,
+                           denial);
+    }
+    const char* self = *pronoun == "она" ? "сама" : "сам";
+    if (either) {
+        return fmt::format("либо {}, либо {} {}, причём {} {} {}", named.text, other.text,
+                           Plain("is", shared, other.gender), self, named.text, denial);
+    }
+    if (!DeniesInPlural(shared.category))
+        return std::nullopt;
+    return fmt::format("ни {}, ни {} {}, причём {} {} {}", named.text, other.text, Plain("not", shared, Gender::Plural),
+                       self, named.text, denial);
+}
+
+Narrator::Frames Narrator::PointedBack(const Subject& first, const Subject& second, Entity a, Entity b, Entity c,
+                                       bool either)
 {
     if (IsName(b) && IsName(c))
-        return std::nullopt;
+        return {};
     const bool turned = IsName(c);
-    const auto text = turned ? PointedBack(second, c, b, a, either) : PointedBack(first, b, c, a, either);
-    if (!text)
-        return std::nullopt;
-    return Said{*text, either ? "either/he-or" : "neither/he-nor",
-                turned ? std::vector{0, 2, 1} : std::vector{0, 1, 2}};
+    const std::vector roles = turned ? std::vector{0, 2, 1} : std::vector{0, 1, 2};
+    Frames frames;
+    if (const auto text = turned ? PointedBack(second, c, b, a, either) : PointedBack(first, b, c, a, either))
+        frames.push_back({*text, either ? "either/he-or" : "neither/he-nor", roles});
+    if (const auto text = turned ? SharedFirst(second, c, b, a, either) : SharedFirst(first, b, c, a, either))
+        frames.push_back({*text, either ? "either/or-then-not" : "neither/nor-then-not", roles});
+    return frames;
 }
 
 bool Narrator::DeniesInPlural(int category) const

@@ -57,9 +57,12 @@ private:
     /// theme's words do not allow it.
     std::optional<std::string> PointedBack(const Subject& named, Entity namedEntity, Entity apart, Entity shared,
                                            bool either);
-    /// `PointedBack` of b and c, of which a name, having no predicates of its own, is the one named.
-    std::optional<Said> PointedBack(const Subject& first, const Subject& second, Entity a, Entity b, Entity c,
-                                    bool either);
+    /// "Neither Knut nor the 8 km skier looks after Smoky, and Knut did not ski 8 km": the shared fact first, and
+    /// then the parting, for a person's name, which alone bears being said twice.
+    std::optional<std::string> SharedFirst(const Subject& named, Entity namedEntity, Entity apart, Entity shared,
+                                           bool either);
+    /// `PointedBack` and `SharedFirst` of b and c, of which a name, having no predicates of its own, is the one named.
+    Frames PointedBack(const Subject& first, const Subject& second, Entity a, Entity b, Entity c, bool either);
     /// What neither of two subjects did: «ни тот, ни другой не ...» when pointing back at two of one gender, «ни один
     /// из них не ...» otherwise, and «оба ...» where the denial does not lead with «не».
     std::string NeitherOfThem(const Subject& first, const Subject& second, Gender gender, Entity denied,
