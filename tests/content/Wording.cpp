@@ -169,6 +169,7 @@ const std::vector<Form>& Forms()
         // "Neither Knut nor the 8 km skier looks after Smoky, and Knut did not ski 8 km."; «Ни Кнут, ни тот, кто
         // пробежал 8 км, не кормили Дымка, причём сам Кнут не бегал 8 км.»
         {"neither/nor-then-not", "ttt", neitherApart, {"neither", "nor"}, {"ни", "причём сам|причём сама"}},
+        {"either/one-or-other", "ttt", either, {"or", "one or the other", "not both"}, {}},
         {"either/or-then-not", "ttt", eitherApart, {"either", "or"}, {"либо", "причём сам|причём сама"}},
         // «Дина или выбрала сиреневую глазурь, или слепила вазу, но только что-то одно.»
         {"either/only-one", "ttt", either, {}, {"или", "только что-то одно"}},

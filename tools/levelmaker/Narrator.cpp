@@ -224,15 +224,19 @@ Narrator::Frames Narrator::EitherInEnglish(Entity a, Entity b, Entity c)
         return frames;
     }
     const auto [first, second] = std::array{Plain("is", b, subject.gender), Plain("is", c, subject.gender)};
-    Said bare{fmt::format("{} {} or {}, but not both", subject.text, first, second), "either/or-not-both", {0, 1, 2}};
+    Frames frames{
+        {fmt::format("{} {} or {}, but not both", subject.text, first, second), "either/or-not-both", {0, 1, 2}},
+        {fmt::format("{} {} or {} — one or the other, not both", subject.text, first, second),
+         "either/one-or-other",
+         {0, 1, 2}}};
     // "Irma either is the florist" puts "either" before a verb that wants it after.
     const std::string verb = Split(first, ' ').front();
-    if (std::ranges::count(std::array<std::string_view, 4>{"is", "was", "are", "were"}, verb) > 0)
-        return {bare};
-    return {{fmt::format("{} either {} or {}, but not both", subject.text, first, second),
-             "either/predicates-not-both",
-             {0, 1, 2}},
-            bare};
+    if (std::ranges::count(std::array<std::string_view, 4>{"is", "was", "are", "were"}, verb) == 0) {
+        frames.push_back({fmt::format("{} either {} or {}, but not both", subject.text, first, second),
+                          "either/predicates-not-both",
+                          {0, 1, 2}});
+    }
+    return frames;
 }
 
 Narrator::Frames Narrator::EitherInRussian(Entity a, Entity b, Entity c)
