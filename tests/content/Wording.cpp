@@ -180,8 +180,9 @@ const std::vector<Form>& Forms()
         {"different/none-of", "ttt+", noneOf, {"neither|none", "different"}, {"ни|" + both, "разные"}},
         // "Of Wendy and Martin, one ..."; «Из Ольги и Тамары одна заплатила 15 франков, а другая — 20 франков.»
         {"pairs/of", "tttt", pair, {"of", "the other"}, {"из", "один|одна|одно", other}},
-        // «Либо Ольга заплатила 15 франков, а Тамара — 20 франков, либо наоборот.»
-        {"pairs/or-the-other-way", "tttt", pair, {}, {"либо", "либо наоборот"}},
+        // "Either Olga paid 15 francs and Tamara paid 20 francs, or the other way round."; «Либо Ольга заплатила 15
+        // франков, а Тамара — 20 франков, либо наоборот.»
+        {"pairs/or-the-other-way", "tttt", pair, {"either", "the other way round"}, {"либо", "либо наоборот"}},
         // "Elsa and Tom are the volunteer with the rope and the volunteer with the ladder, in some order."; «Ольга и
         // тот, кто сидел у окна, — это тот, кто заплатил 15 франков, и тот, кто заплатил 20, в каком-то порядке.»
         {"pairs/in-some-order", "tttt", pair, {"in some order"}, {"в каком-то порядке"}},

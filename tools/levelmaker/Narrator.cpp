@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <numeric>
 
 namespace levelmaker {
@@ -32,6 +33,18 @@ bool Pointing(const std::string& text)
     const std::string lead = Split(text, ' ').front();
     return std::ranges::any_of(std::array{"тот", "та", "то", "те"},
                                [&](const char* word) { return lead == word || lead == std::string(word) + ","; });
+}
+
+/// The build a form shares with forms of other kinds: "Olaf did not sail the Gull, but either he or …" reads as
+/// "… and neither he nor …" does, so a level that has said one takes another build for the other.
+std::string Skeleton(const std::string& form)
+{
+    static const std::map<std::string, std::string> alike{{"either/he-or", "neither/he-nor"},
+                                                          {"either/or-then-not", "neither/nor-then-not"},
+                                                          {"either/not-and-one", "neither/not-and-neither"},
+                                                          {"either/apart", "neither/apart"}};
+    const auto found = alike.find(form);
+    return found == alike.end() ? form : found->second;
 }
 
 /// "A.loaf" is the key "who.loaf".
@@ -111,10 +124,10 @@ Said Narrator::Compose(const Clue& clue)
         size_t best = start;
         for (size_t i = 1; i < frames.size(); ++i) {
             const size_t at = (start + i) % frames.size();
-            if (_said[frames[at].form] < _said[frames[best].form])
+            if (_said[Skeleton(frames[at].form)] < _said[Skeleton(frames[best].form)])
                 best = at;
         }
-        ++_said[frames[best].form];
+        ++_said[Skeleton(frames[best].form)];
         return frames[best];
     };
     switch (clue.kind) {
@@ -480,6 +493,14 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
         Frames frames{{fmt::format("of {} and {}, one {} and the other {}", first.text, second.text, one, other),
                        "pairs/of",
                        {0, 1, 2, 3}}};
+        // As in Russian, the swap alone says that the two are two only where they, or what they swap, are of one
+        // category.
+        if (a.category == b.category || c.category == d.category) {
+            frames.push_back({fmt::format("either {} {} and {} {}, or the other way round", first.text,
+                                          Plain("is", c, first.gender), second.text, Plain("is", d, second.gender)),
+                              "pairs/or-the-other-way",
+                              {0, 1, 2, 3}});
+        }
         // Four descriptions in one breath are too many to hold; two names and two descriptions are not.
         if (IsName(a) && IsName(b)) {
             frames.push_back({fmt::format("{} and {} are {} and {}, in some order", first.text, second.text, third.text,
