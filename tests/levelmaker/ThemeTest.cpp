@@ -135,7 +135,8 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
         {{ClueKind::Neither, {Apple, Ada, Bob}},
          Russian,
          {"Ни Ада, ни Боб не приходили с яблоком.", "Гость, пришедший с яблоком, — не Ада и не Боб."}},
-        // Across categories the two that the subject is not are also not each other, and the words say so.
+        // Across categories the two that the subject is not are also not each other, and the words say so; a woman
+        // is not set against a description in the masculine («Ада — не гость»).
         {{ClueKind::Neither, {Seat1, Ada, Apple}},
          English,
          {"Ada did not bring an apple, and neither she nor the guest with the apple took seat 1.",
@@ -144,8 +145,7 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
         {{ClueKind::Neither, {Seat1, Ada, Apple}},
          Russian,
          {"Ада не приходила с яблоком, и ни она, ни гость, пришедший с яблоком, не сидели на месте 1.",
-          "Ни Ада, ни гость, пришедший с яблоком, не сидели на месте 1, причём сама Ада не приходила с яблоком.",
-          "Ада — не гость, пришедший с яблоком, и ни один из них не сидел на месте 1."}},
+          "Ни Ада, ни гость, пришедший с яблоком, не сидели на месте 1, причём сама Ада не приходила с яблоком."}},
         {{ClueKind::Neither, {Ada, Apple, Seat1}},
          English,
          {"The guest with the apple and the guest in seat 1 are two different guests, and neither is Ada.",

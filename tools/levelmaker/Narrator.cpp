@@ -27,14 +27,6 @@ std::string Listed(const std::vector<std::string>& items, Language language)
            items.back();
 }
 
-/// «Тот, кто ждал» or «то, что везли»: a description that already points with «тот».
-bool Pointing(const std::string& text)
-{
-    const std::string lead = Split(text, ' ').front();
-    return std::ranges::any_of(std::array{"тот", "та", "то", "те"},
-                               [&](const char* word) { return lead == word || lead == std::string(word) + ","; });
-}
-
 /// The build a form shares with forms of other kinds: "Olaf did not sail the Gull, but either he or …" reads as
 /// "… and neither he nor …" does, so a level that has said one takes another build for the other.
 std::string Skeleton(const std::string& form)
@@ -291,7 +283,7 @@ Narrator::Frames Narrator::EitherInRussian(Entity a, Entity b, Entity c)
                               {0, 1, 2}});
         }
         // «Кто» takes a masculine verb whoever it stands for; it is said of people only.
-        if (!Turned(first, second)) {
+        if (!Turned(first, second, c)) {
             frames.push_back({_theme.people ? fmt::format("{} — не {}, но кто-то из них двоих {}", first.text,
                                                           second.text, Plain("is", a, Gender::Masculine))
                                             : fmt::format("{} — не {}, но {} из них {}", first.text, second.text, one,
@@ -434,7 +426,7 @@ Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c)
                 {fmt::format("{} и {} — разные {}, и {} не {}", first.text, second.text, nouns, neither, subject.text),
                  "neither/apart-identity",
                  {0, 1, 2}}};
-            if (!Turned(first, second)) {
+            if (!Turned(first, second, c)) {
                 frames.push_back({fmt::format("{} — не {}, и {} не {}", first.text, second.text, neither, subject.text),
                                   "neither/not-and-neither-is",
                                   {0, 1, 2}});
@@ -447,7 +439,7 @@ Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c)
         }
         // Nothing is set against the first half, so «и», not «но».
         Frames frames;
-        if (!Turned(first, second)) {
+        if (!Turned(first, second, c)) {
             frames.push_back({fmt::format("{} — не {}, и {}", first.text, second.text,
                                           NeitherOfThem(first, second, gender, a, true)),
                               "neither/not-and-neither",
@@ -669,11 +661,11 @@ std::string Narrator::NeitherOfThem(const Subject& first, const Subject& second,
            " " + Plain("not", denied, gender);
 }
 
-// «Варвара — не тот, кто …» jars, as a woman is «не та»; and turned round, «Тот, кто …, — не Варвара, и ни один из
-// них …» leaves Varvara out of «них». Such a pair is said in another frame.
-bool Narrator::Turned(const Subject& first, const Subject& second)
+// «Варвара — не тот, кто …» or «Зоя — не хозяин ежа» jars, as a woman is «не та», «не хозяйка»; and turned round,
+// «Тот, кто …, — не Варвара, и ни один из них …» leaves Varvara out of «них». Such a pair is said in another frame.
+bool Narrator::Turned(const Subject& first, const Subject& second, Entity secondEntity)
 {
-    return first.gender == Gender::Feminine && second.gender != Gender::Feminine && Pointing(second.text);
+    return first.gender == Gender::Feminine && second.gender != Gender::Feminine && !IsName(secondEntity);
 }
 
 std::optional<std::string> Narrator::PointedBack(const Subject& named, Entity namedEntity, Entity apart, Entity shared,

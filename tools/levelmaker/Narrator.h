@@ -77,8 +77,8 @@ private:
     std::optional<SharedPredicate> Shared(const std::string& key, Entity b, Entity c, Gender gender) const;
     /// As `Shared`, for two amounts side by side: "neither 10 nor 12 kg".
     std::optional<SharedPredicate> SharedAmounts(Entity b, Entity c, Gender gender) const;
-    /// Whether "X — не Y" would call a woman «тот».
-    static bool Turned(const Subject& first, const Subject& second);
+    /// Whether "X — не Y" would set a woman against a description in the masculine.
+    static bool Turned(const Subject& first, const Subject& second, Entity secondEntity);
     std::string Sentence(const Phrase& phrase, Entity a, Entity b, Blanks blanks);
     const std::vector<Phrase>& Phrases(int category, const std::string& key) const;
     const Phrase& NextPhrase(int category, const std::string& key);
