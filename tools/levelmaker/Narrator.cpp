@@ -642,6 +642,9 @@ std::optional<std::string> Narrator::Pronoun(Entity entity) const
     const Gender gender = _theme.WordOf(entity, Russian).gender;
     if (gender != Gender::Masculine && gender != Gender::Feminine)
         return std::nullopt;
+    // "The herring" is a kind, not a name: English calls it "it" whatever Russian calls «сельдь».
+    if (_language == English && Phrases(entity.category, "who").front().text.starts_with("the "))
+        return "it";
     static const Translated<std::array<const char*, 2>> pronouns{{{"he", "she"}, {"он", "она"}}};
     return pronouns[_language][gender == Gender::Feminine];
 }
