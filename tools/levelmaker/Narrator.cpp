@@ -813,7 +813,19 @@ std::string Narrator::Sentence(const Phrase& phrase, Entity a, Entity b, Blanks 
     const Subject subject = Who(a, KeyOf(lead));
     blanks.gender = subject.gender;
     blanks.subject = [&](const std::string& name) {
-        return name == lead ? subject.text : Who(name.starts_with('A') ? a : b, KeyOf(name)).text;
+        if (name == lead)
+            return subject.text;
+        const Entity entity = name.starts_with('A') ? a : b;
+        // «После того, кто …» reads at first as «после того, как»: after «до» and «после» a noun leads, where the
+        // theme gives one.
+        const bool afterPreposition =
+            Contains(phrase.text, "до {" + name + "}") || Contains(phrase.text, "после {" + name + "}");
+        std::string text = Who(entity, KeyOf(name)).text;
+        for (size_t tries = 1;
+             afterPreposition && text.starts_with("того, ") && tries < Phrases(entity.category, KeyOf(name)).size();
+             ++tries)
+            text = Who(entity, KeyOf(name)).text;
+        return text;
     };
     return Fill(phrase, blanks);
 }
