@@ -186,6 +186,8 @@ const std::vector<Form>& Forms()
         // "Elsa and Tom are the volunteer with the rope and the volunteer with the ladder, in some order."; «Ольга и
         // тот, кто сидел у окна, — это тот, кто заплатил 15 франков, и тот, кто заплатил 20, в каком-то порядке.»
         {"pairs/in-some-order", "tttt", pair, {"in some order"}, {"в каком-то порядке"}},
+        // "The tenants on pegs 1 and 3 smell of mothballs and violets, in some order."
+        {"pairs/shared-in-some-order", "tttt", pair, {"and", "in some order"}, {}},
     };
     return forms;
 }

@@ -214,19 +214,18 @@ Narrator::Frames Narrator::EitherInEnglish(Entity a, Entity b, Entity c)
         // "But not both" would be idle here, as only one subject has a; what needs saying is that b and c are two.
         const auto [first, second] = std::array{Who(b), Who(c)};
         const std::string predicate = Plain("is", a, Gender::Masculine);
-        Frames frames{{fmt::format("{} {} not {}, and one of the two {}", first.text,
-                                   first.gender == Gender::Plural ? "are" : "is", second.text, predicate),
-                       "either/not-and-one",
-                       {0, 1, 2}}};
-        // "Two different guests, and one of them" is the ledger's way of saying what a plain fact can.
-        auto pointed = PointedBack(first, second, a, b, c, true);
-        frames.insert(frames.end(), pointed.begin(), pointed.end());
-        if (pointed.empty())
-            frames.push_back({fmt::format("{} and {} are two different {}, and one of them {}", first.text, second.text,
-                                          _theme.noun[English].forms[1], predicate),
-                              "either/apart",
-                              {0, 1, 2}});
-        return frames;
+        // "Two different guests, and one of them" is the ledger's way of saying what a plain fact can; and "X is
+        // not the Y" stands in the present among clues told in the past.
+        if (Frames pointed = PointedBack(first, second, a, b, c, true); !pointed.empty())
+            return pointed;
+        return {{fmt::format("{} {} not {}, and one of the two {}", first.text,
+                             first.gender == Gender::Plural ? "are" : "is", second.text, predicate),
+                 "either/not-and-one",
+                 {0, 1, 2}},
+                {fmt::format("{} and {} are two different {}, and one of them {}", first.text, second.text,
+                             _theme.noun[English].forms[1], predicate),
+                 "either/apart",
+                 {0, 1, 2}}};
     }
     const auto [first, second] = std::array{Plain("is", b, subject.gender), Plain("is", c, subject.gender)};
     Frames frames{
@@ -329,42 +328,40 @@ Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c)
     const std::string& nouns = _theme.noun[English].forms[1];
     if (b.category != c.category) {
         if (IsName(a)) {
-            Frames frames{{fmt::format("{} and {} are two different {}, and neither is {}", first.text, second.text,
-                                       nouns, subject.text),
-                           "neither/apart-identity",
-                           {0, 1, 2}},
-                          {fmt::format("{} {} not {}, and neither of them is {}", first.text,
-                                       first.gender == Gender::Plural ? "are" : "is", second.text, subject.text),
-                           "neither/not-and-neither-is",
-                           {0, 1, 2}}};
             // The three differ pairwise, so the name may lead: "Grace did not take up origami, and neither she nor
             // the origami folder hides gold in the flower bed".
+            Frames frames;
             if (const auto led = SharedFirst(subject, a, b, c, false))
                 frames.push_back({*led, "neither/nor-then-not", {2, 0, 1}});
-            if (const auto pointed = PointedBack(subject, a, b, c, false)) {
+            if (const auto pointed = PointedBack(subject, a, b, c, false))
                 frames.push_back({*pointed, "neither/he-nor", {2, 0, 1}});
-            } else {
-                frames.push_back({fmt::format("{} {} neither {} nor {}, and those are two different {}", subject.text,
-                                              is, first.text, second.text, nouns),
-                                  "neither/identity-apart",
-                                  {0, 1, 2}});
-            }
-            return frames;
+            if (!frames.empty())
+                return frames;
+            return {{fmt::format("{} and {} are two different {}, and neither is {}", first.text, second.text, nouns,
+                                 subject.text),
+                     "neither/apart-identity",
+                     {0, 1, 2}},
+                    {fmt::format("{} {} not {}, and neither of them is {}", first.text,
+                                 first.gender == Gender::Plural ? "are" : "is", second.text, subject.text),
+                     "neither/not-and-neither-is",
+                     {0, 1, 2}},
+                    {fmt::format("{} {} neither {} nor {}, and those are two different {}", subject.text, is,
+                                 first.text, second.text, nouns),
+                     "neither/identity-apart",
+                     {0, 1, 2}}};
         }
         const std::string predicate = Plain("is", a, Gender::Masculine);
-        Frames frames{{fmt::format("{} {} not {}, and neither of the two {}", first.text,
-                                   first.gender == Gender::Plural ? "are" : "is", second.text, predicate),
-                       "neither/not-and-neither",
-                       {0, 1, 2}}};
         // "Two different skippers" is a ledger's aside; where the words allow, that the two differ is a plain fact.
-        if (Frames pointed = PointedBack(first, second, a, b, c, false); !pointed.empty()) {
-            frames.insert(frames.end(), pointed.begin(), pointed.end());
-            return frames;
-        }
-        frames.push_back(
+        if (Frames pointed = PointedBack(first, second, a, b, c, false); !pointed.empty())
+            return pointed;
+        Frames frames{
+            {fmt::format("{} {} not {}, and neither of the two {}", first.text,
+                         first.gender == Gender::Plural ? "are" : "is", second.text, predicate),
+             "neither/not-and-neither",
+             {0, 1, 2}},
             {fmt::format("{} and {} are two different {}, and neither {}", first.text, second.text, nouns, predicate),
              "neither/apart",
-             {0, 1, 2}});
+             {0, 1, 2}}};
         // Said between the two, that they differ is part of what is denied, not a second thought.
         frames.push_back(
             {fmt::format("neither {} nor {} — two different {} — {}", first.text, second.text, nouns, predicate),
@@ -492,6 +489,23 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
                                           Plain("is", c, first.gender), second.text, Plain("is", d, second.gender)),
                               "pairs/or-the-other-way",
                               {0, 1, 2, 3}});
+        }
+        // "The tenants on pegs 1 and 3 smell of mothballs and violets, in some order": of one category, c and d
+        // cannot both be one subject's, so the two are two. The verb must take the plural, and nothing single may
+        // stand around the pair: "bought a book bound in leather and wood" reads as one book.
+        if (const auto shared = Shared("is", c, d, Gender::Plural)) {
+            const auto single = Shared("is", c, d, Gender::Masculine);
+            const auto words = Split(shared->head, ' ');
+            const bool plural = shared->head != single->head || !words.front().ends_with('s');
+            const bool alone =
+                std::ranges::none_of(words, [](const std::string& word) { return word == "a" || word == "an"; });
+            if (plural && alone && (shared->tail.empty() || AmountOf(Trim(shared->second + " " + shared->tail)))) {
+                frames.push_back({fmt::format("{} and {} {} {} and {}", first.text, second.text, shared->head,
+                                              shared->first, Trim(shared->second + " " + shared->tail)) +
+                                      ", in some order",
+                                  "pairs/shared-in-some-order",
+                                  {0, 1, 2, 3}});
+            }
         }
         // Four descriptions in one breath are too many to hold; two names and two descriptions are not.
         if (IsName(a) && IsName(b)) {
