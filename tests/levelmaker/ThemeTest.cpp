@@ -210,25 +210,38 @@ TEST(Theme, WhatMustNotPartAtALineEndIsJoined)
         EXPECT_EQ(Unbroken(text, units), joined) << text;
 }
 
-// «Место 1» names no unit of «в 1 ряду», yet the number and its word must not part there either.
+// «Место 1» names no unit of «в 1 ряду», yet the number and its word must not part there either; nor must a title that
+// is a bare number, as in «в 1870 году».
 TEST(Theme, ANumberKeepsTheWordThatFollowsItsFormInAPhrase)
 {
-    std::string source = Picnic;
-    for (const char* key : {"who: гость ", "is: сидел~ ", "not: не сидел~ "})
-        source = ReplaceAll(std::move(source), std::string(key) + "на месте {1}", std::string(key) + "в {1} ряду");
-    const Theme theme = Checked(source);
-    int joined = 0;
-    for (int seed = 0; seed < 20; ++seed) {
-        const auto level = Level::Make({.id = "cs0101", .theme = "picnic", .size = {3, 3}, .seed = seed}, theme);
-        if (!level)
-            continue;
-        for (const auto& [term, text] : level->Word(Russian).terms) {
-            for (const char digit : {'1', '2', '3'})
-                EXPECT_EQ(text.find(std::string{digit, ' '} + "ряду"), std::string::npos) << text;
-            joined += text.find("\u00A0ряду") != std::string::npos;
+    struct Case {
+        const char* form;
+        bool bareTitles;
+    };
+    for (const auto& [form, bareTitles] : std::vector<Case>{{"{1}", false}, {"{T}", true}}) {
+        SCOPED_TRACE(form);
+        std::string source = Picnic;
+        for (const char* key : {"who: гость ", "is: сидел~ ", "not: не сидел~ "})
+            source = ReplaceAll(std::move(source), std::string(key) + "на месте {1}",
+                                std::string(key) + "в " + form + " ряду");
+        for (const std::string seat : {"1", "2", "3"}) {
+            if (bareTitles)
+                source = ReplaceAll(std::move(source), "= Место " + seat + ";", "= " + seat + ";");
         }
+        const Theme theme = Checked(source);
+        int joined = 0;
+        for (int seed = 0; seed < 20; ++seed) {
+            const auto level = Level::Make({.id = "cs0101", .theme = "picnic", .size = {3, 3}, .seed = seed}, theme);
+            if (!level)
+                continue;
+            for (const auto& [term, text] : level->Word(Russian).terms) {
+                for (const char digit : {'1', '2', '3'})
+                    EXPECT_EQ(text.find(std::string{digit, ' '} + "ряду"), std::string::npos) << text;
+                joined += text.find("\u00A0ряду") != std::string::npos;
+            }
+        }
+        EXPECT_GT(joined, 0);
     }
-    EXPECT_GT(joined, 0);
 }
 
 TEST(Theme, APinHoldsAndNoClueStatesIt)

@@ -88,11 +88,12 @@ bool EndsInDigit(const std::string& text)
 /// "Is 11 and knows everything": what joins a clause to a number is not its unit.
 const std::set<std::string> Conjunctions{"and", "or", "nor", "but", "и", "или", "либо", "а", "но", "ни"};
 
-/// The further forms of a category that are bare numbers for every entity, such as the 6 of «в 6 милях».
+/// The forms of a category that end in a number for every entity, the title (form 0) among them: the 6 of «в 6 милях»,
+/// the 1870 of «в 1870 году».
 std::vector<size_t> NumberForms(const Category& category, Language language)
 {
     std::vector<size_t> numbers;
-    for (size_t form = 1; !category.entities.empty(); ++form) {
+    for (size_t form = 0; !category.entities.empty(); ++form) {
         bool present = true;
         bool number = true;
         for (const auto& entity : category.entities) {
@@ -128,16 +129,19 @@ std::set<std::string> UnitsOf(const Theme& theme, Language language)
         if (const auto gaps = category.phrases[language].find("gaps"); gaps != category.phrases[language].end())
             gather(ReplaceAll(gaps->second.front().text, ";", " ; "));
         for (const size_t form : NumberForms(category, language)) {
-            const std::string placeholder = fmt::format("{{{}}} ", form);
+            const auto placeholders =
+                form == 0 ? std::vector<std::string>{"{T} ", "{t} "} : std::vector{fmt::format("{{{}}} ", form)};
             for (const auto& [key, phrases] : category.phrases[language]) {
                 for (const Phrase& phrase : phrases) {
-                    for (size_t at = phrase.text.find(placeholder); at != std::string::npos;
-                         at = phrase.text.find(placeholder, at + 1)) {
-                        const size_t start = at + placeholder.size();
-                        const size_t end = phrase.text.find_first_of(" .,;:!?)\"{|~^", start);
-                        if (const auto word = phrase.text.substr(start, end - start);
-                            !word.empty() && !Conjunctions.contains(word))
-                            units.insert(word);
+                    for (const std::string& placeholder : placeholders) {
+                        for (size_t at = phrase.text.find(placeholder); at != std::string::npos;
+                             at = phrase.text.find(placeholder, at + 1)) {
+                            const size_t start = at + placeholder.size();
+                            const size_t end = phrase.text.find_first_of(" .,;:!?)\"{|~^", start);
+                            if (const auto word = phrase.text.substr(start, end - start);
+                                !word.empty() && !Conjunctions.contains(word))
+                                units.insert(word);
+                        }
                     }
                 }
             }
