@@ -126,9 +126,9 @@ const std::vector<Form>& Forms()
         {"either/shared-or", "ttt", either, {"or"}, {}},
         {"either/subjects", "ttt", either, {"either"}, {"либо|или"}},
         {"either/apart", "ttt", eitherApart, {"different", "one of them"}, {"разные", one}},
-        // "Elliot is not the shopper who paid 30 francs, and one of the two bought the barometer."; «Регина — не
+        // "Elliot is not the shopper who paid 30 francs, and one of them bought the barometer."; «Регина — не
         // клиент, пожелавший лампасы, но кто-то из них двоих заказал жилет.»
-        {"either/not-and-one", "ttt", eitherApart, {"not", "one of the two"}, {"— не", "кто-то из них|" + one}},
+        {"either/not-and-one", "ttt", eitherApart, {"not", "one of them"}, {"— не", "кто-то из них|" + one}},
         {"neither/identity", "ttt", neither, {"neither"}, {"и не"}},
         {"neither/shared", "ttt", neither, {"neither"}, {"ни|и не"}},
         // "Ada did not bring an apple or a plum."
@@ -140,14 +140,14 @@ const std::vector<Form>& Forms()
         {"neither/apart-identity", "ttt", neitherApart, {"different", "neither"}, {"разные", "ни тот|ни та|ни то"}},
         {"neither/identity-apart", "ttt", neitherApart, {"neither", "different"}, {"ни|и не", "разные"}},
         // "Neither Olaf nor the skipper 8 miles out — two different skippers — signalled with the horn."; «Ни Миша,
-        // ни музыкант, упавший в торт, — а это разные музыканты — не играют на скрипке.»
+        // ни музыкант, упавший в торт, не играют на скрипке, и это разные музыканты.»
         {"neither/subjects-apart", "ttt", neitherApart, {"neither", "different"}, {"ни", "разные"}},
-        // "Mei is not the guest who owes 10 coins, and neither of the two drank pu-erh."; «Юлия — не игрок, заказавший
+        // "Mei is not the guest who owes 10 coins, and neither of them drank pu-erh."; «Юлия — не игрок, заказавший
         // штрудель, но ни тот, ни другой не изводит соперников стуком.»
         {"neither/not-and-neither",
          "ttt",
          neitherApart,
-         {"not", "neither of the two"},
+         {"not", "neither of them"},
          {"— не", neitherOfThem + "|ни один из них|ни одна из них|ни одно из них|" + both}},
         // "The artist with the knives is not the artist on the pony, and neither of them is Pablo."
         {"neither/not-and-neither-is", "ttt", neitherApart, {"not", "neither of them"}, {"— не", neitherOfThem}},
@@ -166,17 +166,25 @@ const std::vector<Form>& Forms()
          eitherApart,
          {"either he|either she|either that|either it", "or"},
          {"либо он|либо она|либо оно"}},
-        // "Neither Knut nor the 8 km skier looks after Smoky, and Knut did not ski 8 km."; «Ни Кнут, ни тот, кто
-        // пробежал 8 км, не кормили Дымка, причём сам Кнут не бегал 8 км.»
-        {"neither/nor-then-not", "ttt", neitherApart, {"neither", "nor"}, {"ни", "причём сам|причём сама"}},
-        {"either/one-or-other", "ttt", either, {"or", "one or the other", "not both"}, {}},
-        {"either/or-then-not", "ttt", eitherApart, {"either", "or"}, {"либо", "причём сам|причём сама"}},
+        // "Knut did not ski 8 km. Neither he nor the 8 km skier looks after Smoky."; «Кнут не бегал 8 км. Ни он, ни
+        // тот, кто пробежал 8 км, не кормили Дымка.»
+        {"neither/he-nor-apart",
+         "ttt",
+         neitherApart,
+         {"neither he|neither she|neither that|neither it", "nor"},
+         {"ни он|ни она|ни оно"}},
+        {"either/he-or-apart",
+         "ttt",
+         eitherApart,
+         {"either he|either she|either that|either it", "or"},
+         {"либо он|либо она|либо оно"}},
         // «Дина или выбрала сиреневую глазурь, или слепила вазу, но только что-то одно.»
         {"either/only-one", "ttt", either, {}, {"или", "только что-то одно"}},
+        {"either/one-or-other", "ttt", either, {"or", "one or the other", "not both"}, {}},
         {"different/count", "ttt+", different, {"different"}, {"разные"}},
         {"different/list", "ttt+", different, {"different"}, {"разные"}},
-        // «Ни A, ни B, ни C — а это разные сторожа — не пугались тени»; of three, also «A и B — разные сторожа, и ни
-        // тот, ни другой не пугался тени».
+        // «Ни A, ни B, ни C не пугались тени, и все трое — разные сторожа»; of three, also «A и B — разные сторожа, и
+        // ни тот, ни другой не пугался тени».
         {"different/none-of", "ttt+", noneOf, {"neither|none", "different"}, {"ни|" + both, "разные"}},
         // "Of Wendy and Martin, one ..."; «Из Ольги и Тамары одна заплатила 15 франков, а другая — 20 франков.»
         {"pairs/of", "tttt", pair, {"of", "the other"}, {"из", "один|одна|одно", other}},

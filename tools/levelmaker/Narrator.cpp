@@ -32,7 +32,7 @@ std::string Listed(const std::vector<std::string>& items, Language language)
 std::string Skeleton(const std::string& form)
 {
     static const std::map<std::string, std::string> alike{{"either/he-or", "neither/he-nor"},
-                                                          {"either/or-then-not", "neither/nor-then-not"},
+                                                          {"either/he-or-apart", "neither/he-nor-apart"},
                                                           {"either/not-and-one", "neither/not-and-neither"},
                                                           {"either/apart", "neither/apart"}};
     const auto found = alike.find(form);
@@ -214,18 +214,19 @@ Narrator::Frames Narrator::EitherInEnglish(Entity a, Entity b, Entity c)
         // "But not both" would be idle here, as only one subject has a; what needs saying is that b and c are two.
         const auto [first, second] = std::array{Who(b), Who(c)};
         const std::string predicate = Plain("is", a, Gender::Masculine);
-        // "Two different guests, and one of them" is the ledger's way of saying what a plain fact can; and "X is
-        // not the Y" stands in the present among clues told in the past.
-        if (Frames pointed = PointedBack(first, second, a, b, c, true); !pointed.empty())
-            return pointed;
-        return {{fmt::format("{} {} not {}, and one of the two {}", first.text,
-                             first.gender == Gender::Plural ? "are" : "is", second.text, predicate),
-                 "either/not-and-one",
-                 {0, 1, 2}},
-                {fmt::format("{} and {} are two different {}, and one of them {}", first.text, second.text,
-                             _theme.noun[English].forms[1], predicate),
-                 "either/apart",
-                 {0, 1, 2}}};
+        Frames frames = PointedBack(first, second, a, b, c, true);
+        frames.push_back({fmt::format("{} {} not {}, and one of them {}", first.text,
+                                      first.gender == Gender::Plural ? "are" : "is", second.text, predicate),
+                          "either/not-and-one",
+                          {0, 1, 2}});
+        // "Two different guests, and one of them" is the ledger's way of saying what a plain fact can.
+        if (frames.size() == 1) {
+            frames.push_back({fmt::format("{} and {} are two different {}, and one of them {}", first.text, second.text,
+                                          _theme.noun[English].forms[1], predicate),
+                              "either/apart",
+                              {0, 1, 2}});
+        }
+        return frames;
     }
     const auto [first, second] = std::array{Plain("is", b, subject.gender), Plain("is", c, subject.gender)};
     Frames frames{
@@ -272,17 +273,17 @@ Narrator::Frames Narrator::EitherInRussian(Entity a, Entity b, Entity c)
         const auto [first, second] = std::array{Who(b), Who(c)};
         const Gender gender = PairGender(first, second);
         const std::string one = Fill({"{один|одна|одни|одно}", {}}, {.gender = gender});
-        Frames frames;
-        Frames pointed = PointedBack(first, second, a, b, c, true);
-        frames.insert(frames.end(), pointed.begin(), pointed.end());
-        if (pointed.empty()) {
+        Frames frames = PointedBack(first, second, a, b, c, true);
+        const bool pointed = !frames.empty();
+        if (!pointed) {
             frames.push_back({fmt::format("{} и {} — разные {}, и {} из них {}", first.text, second.text,
                                           _theme.noun[Russian].forms[1], one, Plain("is", a, gender)),
                               "either/apart",
                               {0, 1, 2}});
         }
-        // «Кто» takes a masculine verb whoever it stands for; it is said of people only.
-        if (!Turned(first, second, c)) {
+        // «Кто» takes a masculine verb whoever it stands for; it is said of people only. «X — не Y» of two
+        // descriptions is a logician's sentence; of a name it is plain.
+        if (!Turned(first, second, c) && (IsName(b) || !pointed)) {
             frames.push_back({_theme.people ? fmt::format("{} — не {}, но кто-то из них двоих {}", first.text,
                                                           second.text, Plain("is", a, Gender::Masculine))
                                             : fmt::format("{} — не {}, но {} из них {}", first.text, second.text, one,
@@ -330,38 +331,36 @@ Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c)
         if (IsName(a)) {
             // The three differ pairwise, so the name may lead: "Grace did not take up origami, and neither she nor
             // the origami folder hides gold in the flower bed".
-            Frames frames;
-            if (const auto led = SharedFirst(subject, a, b, c, false))
-                frames.push_back({*led, "neither/nor-then-not", {2, 0, 1}});
-            if (const auto pointed = PointedBack(subject, a, b, c, false))
-                frames.push_back({*pointed, "neither/he-nor", {2, 0, 1}});
-            if (!frames.empty())
+            Frames frames = PointedBackAtName(subject, a, b, c);
+            frames.push_back({fmt::format("{} {} not {}, and neither of them is {}", first.text,
+                                          first.gender == Gender::Plural ? "are" : "is", second.text, subject.text),
+                              "neither/not-and-neither-is",
+                              {0, 1, 2}});
+            if (frames.size() > 1)
                 return frames;
-            return {{fmt::format("{} and {} are two different {}, and neither is {}", first.text, second.text, nouns,
-                                 subject.text),
-                     "neither/apart-identity",
-                     {0, 1, 2}},
-                    {fmt::format("{} {} not {}, and neither of them is {}", first.text,
-                                 first.gender == Gender::Plural ? "are" : "is", second.text, subject.text),
-                     "neither/not-and-neither-is",
-                     {0, 1, 2}},
-                    {fmt::format("{} {} neither {} nor {}, and those are two different {}", subject.text, is,
-                                 first.text, second.text, nouns),
-                     "neither/identity-apart",
-                     {0, 1, 2}}};
+            frames.push_back({fmt::format("{} and {} are two different {}, and neither is {}", first.text, second.text,
+                                          nouns, subject.text),
+                              "neither/apart-identity",
+                              {0, 1, 2}});
+            frames.push_back({fmt::format("{} {} neither {} nor {}, and those are two different {}", subject.text, is,
+                                          first.text, second.text, nouns),
+                              "neither/identity-apart",
+                              {0, 1, 2}});
+            return frames;
         }
         const std::string predicate = Plain("is", a, Gender::Masculine);
+        Frames frames = PointedBack(first, second, a, b, c, false);
+        frames.push_back({fmt::format("{} {} not {}, and neither of them {}", first.text,
+                                      first.gender == Gender::Plural ? "are" : "is", second.text, predicate),
+                          "neither/not-and-neither",
+                          {0, 1, 2}});
         // "Two different skippers" is a ledger's aside; where the words allow, that the two differ is a plain fact.
-        if (Frames pointed = PointedBack(first, second, a, b, c, false); !pointed.empty())
-            return pointed;
-        Frames frames{
-            {fmt::format("{} {} not {}, and neither of the two {}", first.text,
-                         first.gender == Gender::Plural ? "are" : "is", second.text, predicate),
-             "neither/not-and-neither",
-             {0, 1, 2}},
+        if (frames.size() > 1)
+            return frames;
+        frames.push_back(
             {fmt::format("{} and {} are two different {}, and neither {}", first.text, second.text, nouns, predicate),
              "neither/apart",
-             {0, 1, 2}}};
+             {0, 1, 2}});
         // Said between the two, that they differ is part of what is denied, not a second thought.
         frames.push_back(
             {fmt::format("neither {} nor {} — two different {} — {}", first.text, second.text, nouns, predicate),
@@ -419,42 +418,41 @@ Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c)
             // «И Нур — ни тот, ни другой» is not how it is said: «и ни тот, ни другой не Нур».
             const std::string neither =
                 Fill({"ни {тот|та|те|то}, ни {другой|другая|другие|другое}", {}}, {.gender = gender});
-            Frames frames{
+            Frames frames = PointedBackAtName(subject, a, b, c);
+            if (!frames.empty())
+                return frames;
+            frames.push_back(
                 {fmt::format("{} и {} — разные {}, и {} не {}", first.text, second.text, nouns, neither, subject.text),
                  "neither/apart-identity",
-                 {0, 1, 2}}};
+                 {0, 1, 2}});
             if (!Turned(first, second, c)) {
                 frames.push_back({fmt::format("{} — не {}, и {} не {}", first.text, second.text, neither, subject.text),
                                   "neither/not-and-neither-is",
                                   {0, 1, 2}});
             }
-            if (const auto pointed = PointedBack(subject, a, b, c, false))
-                frames.push_back({*pointed, "neither/he-nor", {2, 0, 1}});
-            if (const auto led = SharedFirst(subject, a, b, c, false))
-                frames.push_back({*led, "neither/nor-then-not", {2, 0, 1}});
             return frames;
         }
-        // Nothing is set against the first half, so «и», not «но».
-        Frames frames;
-        if (!Turned(first, second, c)) {
+        Frames frames = PointedBack(first, second, a, b, c, false);
+        const bool pointed = !frames.empty();
+        // Nothing is set against the first half, so «и», not «но»; and «X — не Y» of two descriptions is a
+        // logician's sentence, said only where nothing plainer can be.
+        if (!Turned(first, second, c) && (IsName(b) || !pointed)) {
             frames.push_back({fmt::format("{} — не {}, и {}", first.text, second.text,
                                           NeitherOfThem(first, second, gender, a, true)),
                               "neither/not-and-neither",
                               {0, 1, 2}});
         }
         // «Разные лыжники» is a ledger's aside; where the words allow, that the two differ is a plain fact.
-        if (Frames pointed = PointedBack(first, second, a, b, c, false); !pointed.empty()) {
-            frames.insert(frames.end(), pointed.begin(), pointed.end());
+        if (pointed)
             return frames;
-        }
         frames.push_back({fmt::format("{} и {} — разные {}, и {}", first.text, second.text, nouns,
                                       NeitherOfThem(first, second, gender, a, false)),
                           "neither/apart",
                           {0, 1, 2}});
-        // Said between the two, that they differ is part of what is denied, not a second thought.
+        // That the two differ is said last, plainly, not tucked between dashes where a reader may skip it.
         if (plural) {
-            frames.push_back({fmt::format("ни {}, ни {} — а это разные {} — {}", first.text, second.text, nouns,
-                                          Plain("not", a, Gender::Plural)),
+            frames.push_back({fmt::format("ни {}, ни {} {}, и это разные {}", first.text, second.text,
+                                          Plain("not", a, Gender::Plural), nouns),
                               "neither/subjects-apart",
                               {0, 1, 2}});
         }
@@ -638,12 +636,13 @@ Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)
                                       NeitherOfThem(otherSubjects[0], otherSubjects[1], gender, denied, true)),
                           "different/none-of", order});
     }
-    // Said between the names, that they differ is part of what is denied, not a second thought.
+    // That they differ is said last, plainly, not tucked between dashes where a reader may skip it.
     std::vector<std::string> nots;
     for (const std::string& text : others)
         nots.push_back("ни " + text);
+    const char* all = others.size() == 2 ? "это" : _theme.people ? "все трое —" : "все три —";
     frames.push_back(
-        {fmt::format("{} — а это разные {} — {}", Join(nots, ", "), noun[1], Plain("not", denied, Gender::Plural)),
+        {fmt::format("{} {}, и {} разные {}", Join(nots, ", "), Plain("not", denied, Gender::Plural), all, noun[1]),
          "different/none-of", order});
     return frames;
 }
@@ -686,7 +685,7 @@ bool Narrator::Turned(const Subject& first, const Subject& second, Entity second
 }
 
 std::optional<std::string> Narrator::PointedBack(const Subject& named, Entity namedEntity, Entity apart, Entity shared,
-                                                 bool either)
+                                                 bool either, bool stop)
 {
     const std::string denial = Plain("not", apart, named.gender);
     if (_language == English) {
@@ -698,8 +697,9 @@ std::optional<std::string> Narrator::PointedBack(const Subject& named, Entity na
             pointer = "that " + _theme.noun[English].forms[0];
         if (!pointer)
             return std::nullopt;
-        return fmt::format("{} {}, and {} {} {} {} {}", named.text, denial, either ? "either" : "neither", *pointer,
-                           either ? "or" : "nor", Who(apart).text, Plain("is", shared, Gender::Masculine));
+        const char* joint = stop ? (either ? ". Either" : ". Neither") : (either ? ", and either" : ", and neither");
+        return fmt::format("{} {}{} {} {} {} {}", named.text, denial, joint, *pointer, either ? "or" : "nor",
+                           Who(apart).text, Plain("is", shared, Gender::Masculine));
     }
     auto pointer = Pronoun(namedEntity);
     // A description, or a thing, is pointed at by its own grammatical gender: «тележка … ни она, ни …».
@@ -711,35 +711,21 @@ std::optional<std::string> Narrator::PointedBack(const Subject& named, Entity na
     const Subject other = Who(apart);
     if (either) {
         // The verb agrees with the nearer of the two.
-        return fmt::format("{} {}, но либо {}, либо {} {}", named.text, denial, *pointer, other.text,
-                           Plain("is", shared, other.gender));
+        return fmt::format("{} {}{} {}, либо {} {}", named.text, denial, stop ? ". Либо" : ", но либо", *pointer,
+                           other.text, Plain("is", shared, other.gender));
     }
-    return fmt::format("{} {}, и ни {}, ни {} {}", named.text, denial, *pointer, other.text,
+    return fmt::format("{} {}{} {}, ни {} {}", named.text, denial, stop ? ". Ни" : ", и ни", *pointer, other.text,
                        Plain("not", shared, Gender::Plural));
 }
 
-std::optional<std::string> Narrator::SharedFirst(const Subject& named, Entity namedEntity, Entity apart, Entity shared,
-                                                 bool either)
+Narrator::Frames Narrator::PointedBackAtName(const Subject& named, Entity a, Entity b, Entity c)
 {
-    const auto pronoun = Pronoun(namedEntity);
-    if (!pronoun)
-        return std::nullopt;
-    const std::string denial = Plain("not", apart, named.gender);
-    const Subject other = Who(apart);
-    if (_language == English) {
-        return fmt::format("{} {} {} {} {}, and {} {}", either ? "either" : "neither", named.text,
-                           either ? "or" : "nor", other.text, Plain("is", shared, Gender::Masculine), named.text,
-                           denial);
+    Frames frames;
+    for (const bool stop : {false, true}) {
+        if (const auto text = PointedBack(named, a, b, c, false, stop))
+            frames.push_back({*text, stop ? "neither/he-nor-apart" : "neither/he-nor", {2, 0, 1}});
     }
-    const char* self = *pronoun == "она" ? "сама" : "сам";
-    if (either) {
-        return fmt::format("либо {}, либо {} {}, причём {} {} {}", named.text, other.text,
-                           Plain("is", shared, other.gender), self, named.text, denial);
-    }
-    if (!DeniesInPlural(shared.category))
-        return std::nullopt;
-    return fmt::format("ни {}, ни {} {}, причём {} {} {}", named.text, other.text, Plain("not", shared, Gender::Plural),
-                       self, named.text, denial);
+    return frames;
 }
 
 Narrator::Frames Narrator::PointedBack(const Subject& first, const Subject& second, Entity a, Entity b, Entity c,
@@ -750,10 +736,14 @@ Narrator::Frames Narrator::PointedBack(const Subject& first, const Subject& seco
     const bool turned = IsName(c);
     const std::vector roles = turned ? std::vector{0, 2, 1} : std::vector{0, 1, 2};
     Frames frames;
-    if (const auto text = turned ? PointedBack(second, c, b, a, either) : PointedBack(first, b, c, a, either))
-        frames.push_back({*text, either ? "either/he-or" : "neither/he-nor", roles});
-    if (const auto text = turned ? SharedFirst(second, c, b, a, either) : SharedFirst(first, b, c, a, either))
-        frames.push_back({*text, either ? "either/or-then-not" : "neither/nor-then-not", roles});
+    for (const bool stop : {false, true}) {
+        if (const auto text =
+                turned ? PointedBack(second, c, b, a, either, stop) : PointedBack(first, b, c, a, either, stop))
+            frames.push_back({*text,
+                              either ? (stop ? "either/he-or-apart" : "either/he-or")
+                                     : (stop ? "neither/he-nor-apart" : "neither/he-nor"),
+                              roles});
+    }
     return frames;
 }
 

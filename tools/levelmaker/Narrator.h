@@ -53,15 +53,14 @@ private:
     /// "he" or "she" for a name whose gender is marked; nothing for a description or a thing.
     std::optional<std::string> Pronoun(Entity entity) const;
     /// "Knut did not ski 8 km, and neither he nor the 8 km skier looks after Smoky": that `named` is not `apart` said
-    /// as a plain fact, and then what both did not do, or, for `either`, what one of them did. Nothing where the
-    /// theme's words do not allow it.
+    /// as a plain fact, and then what both did not do, or, for `either`, what one of them did; with `stop`, as two
+    /// sentences. Nothing where the theme's words do not allow it.
     std::optional<std::string> PointedBack(const Subject& named, Entity namedEntity, Entity apart, Entity shared,
-                                           bool either);
-    /// "Neither Knut nor the 8 km skier looks after Smoky, and Knut did not ski 8 km": the shared fact first, and
-    /// then the parting, for a person's name, which alone bears being said twice.
-    std::optional<std::string> SharedFirst(const Subject& named, Entity namedEntity, Entity apart, Entity shared,
-                                           bool either);
-    /// `PointedBack` and `SharedFirst` of b and c, of which a name, having no predicates of its own, is the one named.
+                                           bool either, bool stop);
+    /// `PointedBack`, in one sentence and in two, of the name `a` that neither b nor c is.
+    Frames PointedBackAtName(const Subject& named, Entity a, Entity b, Entity c);
+    /// `PointedBack`, in one sentence and in two, of b and c, of which a name, having no predicates of its own, is
+    /// the one named.
     Frames PointedBack(const Subject& first, const Subject& second, Entity a, Entity b, Entity c, bool either);
     /// What neither of two subjects did: «ни тот, ни другой не ...» when pointing back at two of one gender, «ни один
     /// из них не ...» otherwise, and «оба ...» where the denial does not lead with «не».
