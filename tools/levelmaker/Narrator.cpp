@@ -94,8 +94,11 @@ std::string Narrator::Story(const Phrase& opening, const std::vector<int>& categ
         if (category != 0)
             questions.push_back(Fill(NextPhrase(category, "ask"), {}));
     }
-    sentences.push_back(
-        Polish((_language == English ? "Work out " : "Выясните, ") + Listed(questions, _language), _language));
+    // The task is the same in every level, so its lead varies a little, lest it read as a form to fill in.
+    static const Translated<std::array<const char*, 3>> leads{
+        {{"Work out ", "Find out ", "Piece together "}, {"Выясните, ", "Установите, ", "Разберитесь, "}}};
+    const char* lead = leads[_language][Turn("task", 3)];
+    sentences.push_back(Polish(lead + Listed(questions, _language), _language));
     return Join(sentences, " ");
 }
 
