@@ -158,26 +158,26 @@ const std::vector<Form>& Forms()
          "ttt",
          neitherApart,
          {"neither he|neither she|neither that|neither it", "nor"},
-         {"ни он|ни она|ни оно"}},
+         {"ни он|ни она|ни оно|ни этот|ни эта|ни это"}},
         // "Boris did not buy the ballerina's fan, and either he or the fan's buyer paid 25 francs."; «Борис не покупал
         // веер балерины, но либо он, либо тот, кто его купил, заплатил 25 франков.»
         {"either/he-or",
          "ttt",
          eitherApart,
          {"either he|either she|either that|either it", "or"},
-         {"либо он|либо она|либо оно"}},
+         {"либо он|либо она|либо оно|либо этот|либо эта|либо это"}},
         // "Knut did not ski 8 km. Neither he nor the 8 km skier looks after Smoky."; «Кнут не бегал 8 км. Ни он, ни
         // тот, кто пробежал 8 км, не кормили Дымка.»
         {"neither/he-nor-apart",
          "ttt",
          neitherApart,
          {"neither he|neither she|neither that|neither it", "nor"},
-         {"ни он|ни она|ни оно"}},
+         {"ни он|ни она|ни оно|ни этот|ни эта|ни это"}},
         {"either/he-or-apart",
          "ttt",
          eitherApart,
          {"either he|either she|either that|either it", "or"},
-         {"либо он|либо она|либо оно"}},
+         {"либо он|либо она|либо оно|либо этот|либо эта|либо это"}},
         // «Дина или выбрала сиреневую глазурь, или слепила вазу, но только что-то одно.»
         {"either/only-one", "ttt", either, {}, {"или", "только что-то одно"}},
         {"either/one-or-other", "ttt", either, {"or", "one or the other", "not both"}, {}},

@@ -705,9 +705,14 @@ std::optional<std::string> Narrator::PointedBack(const Subject& named, Entity na
                            Who(apart).text, Plain("is", shared, Gender::Masculine));
     }
     auto pointer = Pronoun(namedEntity);
-    // A description, or a thing, is pointed at by its own grammatical gender: «тележка … ни она, ни …».
-    if (!pointer && (!IsName(namedEntity) || !_theme.people) && named.gender != Gender::Plural)
+    // A thing is pointed at by its own grammatical gender: «тележка … ни она, ни …». A person described is pointed at
+    // as English does, by the theme's noun: «он» after «тот, кто …» would seem to tell a woman from a man.
+    if (!pointer && _theme.people && !IsName(namedEntity)) {
+        const Word& noun = _theme.noun[Russian];
+        pointer = Fill({"{этот|эта|эти|это} ", {}}, {.gender = noun.gender}) + noun.forms[0];
+    } else if (!pointer && !_theme.people && named.gender != Gender::Plural) {
         pointer = named.gender == Gender::Feminine ? "она" : named.gender == Gender::Neuter ? "оно" : "он";
+    }
     // «Ни он, ни тот, кто …» needs a denial that agrees with the plural.
     if (!pointer || (!either && !DeniesInPlural(shared.category)))
         return std::nullopt;
