@@ -455,7 +455,7 @@ Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c)
         // That the two differ is said last, plainly, not tucked between dashes where a reader may skip it.
         if (plural) {
             frames.push_back({fmt::format("ни {}, ни {} {}, и это разные {}", first.text, second.text,
-                                          Plain("not", a, Gender::Plural), nouns),
+                                          *Denial(a, Gender::Plural), nouns),
                               "neither/subjects-apart",
                               {0, 1, 2}});
         }
@@ -464,7 +464,7 @@ Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c)
     Said identity{
         fmt::format("{} — не {} и не {}", subject.text, first.text, second.text), "neither/identity", {0, 1, 2}};
     if (plural) {
-        return WithIdentity({fmt::format("ни {}, ни {} {}", first.text, second.text, Plain("not", a, Gender::Plural)),
+        return WithIdentity({fmt::format("ни {}, ни {} {}", first.text, second.text, *Denial(a, Gender::Plural)),
                              "neither/subjects",
                              {0, 1, 2}},
                             identity);
@@ -645,7 +645,7 @@ Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)
         nots.push_back("ни " + text);
     const char* all = others.size() == 2 ? "это" : _theme.people ? "все трое —" : "все три —";
     frames.push_back(
-        {fmt::format("{} {}, и {} разные {}", Join(nots, ", "), Plain("not", denied, Gender::Plural), all, noun[1]),
+        {fmt::format("{} {}, и {} разные {}", Join(nots, ", "), *Denial(denied, Gender::Plural), all, noun[1]),
          "different/none-of", order});
     return frames;
 }
@@ -668,16 +668,17 @@ std::optional<std::string> Narrator::Pronoun(Entity entity) const
 std::string Narrator::NeitherOfThem(const Subject& first, const Subject& second, Gender gender, Entity denied,
                                     bool pointing) const
 {
-    const Phrase& denial = Phrases(denied.category, "not").front();
-    // «Ни один из них родилась не в мае» breaks: a denial that does not lead with «не» is said of both.
-    if (!denial.text.starts_with("не ") && Agrees(denial))
+    // «Ни один из них родилась не в мае» breaks: a denial that does not lead with «не» is said of both, where the
+    // claim cannot be denied by «не» before its verb.
+    const auto denial = Denial(denied, gender);
+    if (!denial)
         return Fill({"{оба|обе|оба|оба} ", {}}, {.gender = gender}) + Plain("not", denied, Gender::Plural);
     // «Ни тот, ни другой» of Rita and a man would call her «тот». After «тот, кто …» it is still the clearer: «ни один
     // из них» reads to some as the first of the two alone.
     const bool one = !pointing || first.gender != second.gender;
     return Fill({one ? "ни {один|одна|одни|одно} из них" : "ни {тот|та|те|то}, ни {другой|другая|другие|другое}", {}},
                 {.gender = gender}) +
-           " " + Plain("not", denied, gender);
+           " " + *denial;
 }
 
 // «Варвара — не тот, кто …» or «Зоя — не хозяин ежа» jars, as a woman is «не та», «не хозяйка»; and turned round,
@@ -723,7 +724,7 @@ std::optional<std::string> Narrator::PointedBack(const Subject& named, Entity na
                            other.text, Plain("is", shared, other.gender));
     }
     return fmt::format("{} {}{} {}, ни {} {}", named.text, denial, stop ? ". Ни" : ", и ни", *pointer, other.text,
-                       Plain("not", shared, Gender::Plural));
+                       *Denial(shared, Gender::Plural));
 }
 
 Narrator::Frames Narrator::PointedBackAtName(const Subject& named, Entity a, Entity b, Entity c)
@@ -755,10 +756,26 @@ Narrator::Frames Narrator::PointedBack(const Subject& first, const Subject& seco
     return frames;
 }
 
+std::optional<std::string> Narrator::Denial(Entity entity, Gender gender) const
+{
+    const Phrase& denial = Phrases(entity.category, "not").front();
+    if (denial.text.starts_with("не "))
+        return Plain("not", entity, gender);
+    // «Поселился не 200 лет назад» denies the amount; after «ни …, ни …» the verb is denied: «не поселились 200 лет
+    // назад».
+    const Phrase& claim = Phrases(entity.category, "is").front();
+    if (claim.text.starts_with("не ") || Contains(claim.text, "{A"))
+        return std::nullopt;
+    return "не " + Plain("is", entity, gender);
+}
+
 bool Narrator::DeniesInPlural(int category) const
 {
     const Phrase& denial = Phrases(category, "not").front();
-    return denial.text.starts_with("не ") && Agrees(denial);
+    const Phrase& claim = Phrases(category, "is").front();
+    if (denial.text.starts_with("не "))
+        return Agrees(denial);
+    return Agrees(claim) && !claim.text.starts_with("не ") && !Contains(claim.text, "{A");
 }
 
 /// "The winner is Mira" is a pleasant change among people; said of things it sounds like a ledger.

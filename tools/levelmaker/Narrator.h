@@ -66,7 +66,10 @@ private:
     /// из них не ...» otherwise, and «оба ...» where the denial does not lead with «не».
     std::string NeitherOfThem(const Subject& first, const Subject& second, Gender gender, Entity denied,
                               bool pointing) const;
-    /// Whether the category's first denial can follow "Ни A, ни B": it starts with "не" and agrees with the plural.
+    /// The first denial as it follows "Ни A, ни B": the category's own where it starts with «не», else «не» and its
+    /// first claim; nothing where neither can be said so.
+    std::optional<std::string> Denial(Entity entity, Gender gender) const;
+    /// Whether `Denial` can be said of several: it agrees with the plural.
     bool DeniesInPlural(int category) const;
     /// One gender for "one of them" said of two subjects.
     Gender PairGender(const Subject& first, const Subject& second) const;
