@@ -126,6 +126,8 @@ const std::vector<Form>& Forms()
         {"either/shared-or", "ttt", either, {"or"}, {}},
         {"either/subjects", "ttt", either, {"either"}, {"либо|или"}},
         {"either/apart", "ttt", eitherApart, {"different", "one of them"}, {"разные", one}},
+        // «Либо Роман, либо автор вазы выбрал янтарную глазурь, и это разные ученики.»
+        {"either/subjects-apart", "ttt", eitherApart, {}, {"либо", "разные"}},
         // "Elliot is not the shopper who paid 30 francs, and one of them bought the barometer."; «Регина — не
         // клиент, пожелавший лампасы, но кто-то из них двоих заказал жилет.»
         {"either/not-and-one", "ttt", eitherApart, {"not", "one of them"}, {"— не", "кто-то из них|" + one}},

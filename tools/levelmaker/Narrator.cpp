@@ -278,12 +278,11 @@ Narrator::Frames Narrator::EitherInRussian(Entity a, Entity b, Entity c)
         const std::string one = Fill({"{один|одна|одни|одно}", {}}, {.gender = gender});
         Frames frames = PointedBack(first, second, a, b, c, true);
         const bool pointed = !frames.empty();
-        if (!pointed) {
-            frames.push_back({fmt::format("{} и {} — разные {}, и {} из них {}", first.text, second.text,
-                                          _theme.noun[Russian].forms[1], one, Plain("is", a, gender)),
-                              "either/apart",
-                              {0, 1, 2}});
-        }
+        // The verb agrees with the nearer of the two, and that they differ is said last, plainly.
+        frames.push_back({fmt::format("либо {}, либо {} {}, и это разные {}", first.text, second.text,
+                                      Plain("is", a, second.gender), _theme.noun[Russian].forms[1]),
+                          "either/subjects-apart",
+                          {0, 1, 2}});
         // «Кто» takes a masculine verb whoever it stands for; it is said of people only. «X — не Y» of two
         // descriptions is a logician's sentence; of a name it is plain.
         if (!Turned(first, second, c) && (IsName(b) || !pointed)) {
@@ -445,18 +444,18 @@ Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c)
                               "neither/not-and-neither",
                               {0, 1, 2}});
         }
-        // «Разные лыжники» is a ledger's aside; where the words allow, that the two differ is a plain fact.
-        if (pointed)
-            return frames;
-        frames.push_back({fmt::format("{} и {} — разные {}, и {}", first.text, second.text, nouns,
-                                      NeitherOfThem(first, second, gender, a, false)),
-                          "neither/apart",
-                          {0, 1, 2}});
         // That the two differ is said last, plainly, not tucked between dashes where a reader may skip it.
         if (plural) {
             frames.push_back({fmt::format("ни {}, ни {} {}, и это разные {}", first.text, second.text,
                                           *Denial(a, Gender::Plural), nouns),
                               "neither/subjects-apart",
+                              {0, 1, 2}});
+        }
+        // «Разные лыжники» as an aside is a ledger's; where the words allow, that the two differ is a plain fact.
+        if (!pointed) {
+            frames.push_back({fmt::format("{} и {} — разные {}, и {}", first.text, second.text, nouns,
+                                          NeitherOfThem(first, second, gender, a, false)),
+                              "neither/apart",
                               {0, 1, 2}});
         }
         return frames;
