@@ -128,9 +128,9 @@ const std::vector<Form>& Forms()
         {"either/apart", "ttt", eitherApart, {"different", "one of them"}, {"разные", one}},
         // «Либо Роман, либо автор вазы выбрал янтарную глазурь, и это разные ученики.»
         {"either/subjects-apart", "ttt", eitherApart, {}, {"либо", "разные"}},
-        // "Elliot is not the shopper who paid 30 francs, and one of them bought the barometer."; «Регина — не
+        // "Elliot is not the shopper who paid 30 francs, and one of the two bought the barometer."; «Регина — не
         // клиент, пожелавший лампасы, но кто-то из них двоих заказал жилет.»
-        {"either/not-and-one", "ttt", eitherApart, {"not", "one of them"}, {"— не", "кто-то из них|" + one}},
+        {"either/not-and-one", "ttt", eitherApart, {"not", "one of the two"}, {"— не", "кто-то из них|" + one}},
         {"neither/identity", "ttt", neither, {"neither"}, {"и не"}},
         {"neither/shared", "ttt", neither, {"neither"}, {"ни|и не"}},
         // "Ada did not bring an apple or a plum."
@@ -156,33 +156,16 @@ const std::vector<Form>& Forms()
         // "Knut did not ski 8 km, and neither he nor the 8 km skier looks after Smoky."; «Карим не рассказывал о воре,
         // и ни он, ни тот, кто рассказывал о воре, не сидели на барабане.» The three differ pairwise, so which of them
         // comes first says nothing.
-        {"neither/he-nor",
-         "ttt",
-         neitherApart,
-         {"neither he|neither she|neither that|neither it", "nor"},
-         {"ни он|ни она|ни оно|ни этот|ни эта|ни это"}},
+        {"neither/he-nor", "ttt", neitherApart, {"neither", "nor"}, {"ни", "не"}},
         // "Boris did not buy the ballerina's fan, and either he or the fan's buyer paid 25 francs."; «Борис не покупал
         // веер балерины, но либо он, либо тот, кто его купил, заплатил 25 франков.»
-        {"either/he-or",
-         "ttt",
-         eitherApart,
-         {"either he|either she|either that|either it", "or"},
-         {"либо он|либо она|либо оно|либо этот|либо эта|либо это"}},
+        {"either/he-or", "ttt", eitherApart, {"either", "or"}, {"либо"}},
         // "Knut did not ski 8 km. Neither he nor the 8 km skier looks after Smoky."; «Кнут не бегал 8 км. Ни он, ни
         // тот, кто пробежал 8 км, не кормили Дымка.»
-        {"neither/he-nor-apart",
-         "ttt",
-         neitherApart,
-         {"neither he|neither she|neither that|neither it", "nor"},
-         {"ни он|ни она|ни оно|ни этот|ни эта|ни это"}},
-        {"either/he-or-apart",
-         "ttt",
-         eitherApart,
-         {"either he|either she|either that|either it", "or"},
-         {"либо он|либо она|либо оно|либо этот|либо эта|либо это"}},
-        // «Дина или выбрала сиреневую глазурь, или слепила вазу, но только что-то одно.»
-        {"either/only-one", "ttt", either, {}, {"или", "только что-то одно"}},
-        {"either/one-or-other", "ttt", either, {"or", "one or the other", "not both"}, {}},
+        {"neither/he-nor-apart", "ttt", neitherApart, {"neither", "nor"}, {"ни", "не"}},
+        {"either/he-or-apart", "ttt", eitherApart, {"either", "or"}, {"либо"}},
+        // «Дина или выбрала сиреневую глазурь, или слепила вазу, но не то и другое вместе.»
+        {"either/or-not-together", "ttt", either, {}, {"или", "не то и другое"}},
         {"different/count", "ttt+", different, {"different"}, {"разные"}},
         {"different/list", "ttt+", different, {"different"}, {"разные"}},
         // «Ни A, ни B, ни C не пугались тени, и все трое — разные сторожа»; of three, also «A и B — разные сторожа, и

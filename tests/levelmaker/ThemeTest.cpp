@@ -126,8 +126,7 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
         {{ClueKind::Either, {Ada, Apple, Seat1}},
          English,
          {"Ada either came with an apple or took seat 1, but not both.",
-          "Ada came with an apple or took seat 1, but not both.",
-          "Ada came with an apple or took seat 1 — one or the other, not both."}},
+          "Ada came with an apple or took seat 1, but not both."}},
         {{ClueKind::Neither, {Ada, Apple, Plum}},
          Russian,
          {"Ада не приходила ни с яблоком, ни со сливой.", "Ни с яблоком, ни со сливой Ада не приходила."}},
@@ -146,8 +145,7 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
         {{ClueKind::Neither, {Seat1, Ada, Apple}},
          Russian,
          {"Ада не приходила с яблоком, и ни она, ни гость, пришедший с яблоком, не сидели на месте 1.",
-          "Ада не приходила с яблоком. Ни она, ни гость, пришедший с яблоком, не сидели на месте 1.",
-          "Ни Ада, ни гость, пришедший с яблоком, не сидели на месте 1, и это разные гости."}},
+          "Ада не приходила с яблоком. Ни она, ни гость, пришедший с яблоком, не сидели на месте 1."}},
         {{ClueKind::Neither, {Ada, Apple, Seat1}},
          English,
          {"Ada did not bring an apple, and neither she nor the guest with the apple took seat 1.",
@@ -184,6 +182,24 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
         for (int turn = 0; turn < 4; ++turn)
             said.insert(narrator.Say(clue).text);
         EXPECT_EQ(said, phrasings);
+    }
+}
+
+// "The budget is not in the helmet, and neither it nor …": "it" would point as well at the helmet.
+TEST(Theme, AThingPointedBackAtIsNamedAgain)
+{
+    const Theme theme = Checked(ReplaceAll(Picnic, "[theme people]", "[theme things]"));
+    const std::vector<std::pair<Language, std::string>> cases{
+        {English, "Ada did not bring an apple, and neither Ada nor the guest with the apple took seat 1."},
+        {Russian, "Ада не приходила с яблоком, и ни Ада, ни гость, пришедший с яблоком, не сидели на месте 1."}};
+    for (const auto& [language, expected] : cases) {
+        Narrator narrator(theme, language, Random("test"));
+        std::set<std::string> said;
+        for (int turn = 0; turn < 4; ++turn)
+            said.insert(narrator.Say({ClueKind::Neither, {Seat1, Ada, Apple}}).text);
+        EXPECT_TRUE(said.contains(expected)) << *said.begin();
+        for (const std::string& text : said)
+            EXPECT_FALSE(Contains(text, " it nor ") || Contains(text, "ни она,")) << text;
     }
 }
 

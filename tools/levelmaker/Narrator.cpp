@@ -218,7 +218,8 @@ Narrator::Frames Narrator::EitherInEnglish(Entity a, Entity b, Entity c)
         const auto [first, second] = std::array{Who(b), Who(c)};
         const std::string predicate = Plain("is", a, Gender::Masculine);
         Frames frames = PointedBack(first, second, a, b, c, true);
-        frames.push_back({fmt::format("{} {} not {}, and one of them {}", first.text,
+        // "One of them" may be read as one of all the subjects; "one of the two" cannot.
+        frames.push_back({fmt::format("{} {} not {}, and one of the two {}", first.text,
                                       first.gender == Gender::Plural ? "are" : "is", second.text, predicate),
                           "either/not-and-one",
                           {0, 1, 2}});
@@ -233,10 +234,7 @@ Narrator::Frames Narrator::EitherInEnglish(Entity a, Entity b, Entity c)
     }
     const auto [first, second] = std::array{Plain("is", b, subject.gender), Plain("is", c, subject.gender)};
     Frames frames{
-        {fmt::format("{} {} or {}, but not both", subject.text, first, second), "either/or-not-both", {0, 1, 2}},
-        {fmt::format("{} {} or {} — one or the other, not both", subject.text, first, second),
-         "either/one-or-other",
-         {0, 1, 2}}};
+        {fmt::format("{} {} or {}, but not both", subject.text, first, second), "either/or-not-both", {0, 1, 2}}};
     // "Irma either is the florist" puts "either" before a verb that wants it after.
     const std::string verb = Split(first, ' ').front();
     if (std::ranges::count(std::array<std::string_view, 4>{"is", "was", "are", "were"}, verb) == 0) {
@@ -278,11 +276,13 @@ Narrator::Frames Narrator::EitherInRussian(Entity a, Entity b, Entity c)
         const std::string one = Fill({"{один|одна|одни|одно}", {}}, {.gender = gender});
         Frames frames = PointedBack(first, second, a, b, c, true);
         const bool pointed = !frames.empty();
-        // The verb agrees with the nearer of the two, and that they differ is said last, plainly.
-        frames.push_back({fmt::format("либо {}, либо {} {}, и это разные {}", first.text, second.text,
-                                      Plain("is", a, second.gender), _theme.noun[Russian].forms[1]),
-                          "either/subjects-apart",
-                          {0, 1, 2}});
+        // The verb agrees with the nearer of the two; that they differ is said last, where no plain fact says it.
+        if (!pointed) {
+            frames.push_back({fmt::format("либо {}, либо {} {}, и это разные {}", first.text, second.text,
+                                          Plain("is", a, second.gender), _theme.noun[Russian].forms[1]),
+                              "either/subjects-apart",
+                              {0, 1, 2}});
+        }
         // «Кто» takes a masculine verb whoever it stands for; it is said of people only. «X — не Y» of two
         // descriptions is a logician's sentence; of a name it is plain.
         if (!Turned(first, second, c) && (IsName(b) || !pointed)) {
@@ -300,8 +300,8 @@ Narrator::Frames Narrator::EitherInRussian(Entity a, Entity b, Entity c)
     return {{fmt::format("{} либо {}, либо {}, но не то и другое сразу", subject.text, first, second),
              "either/predicates-not-both",
              {0, 1, 2}},
-            {fmt::format("{} или {}, или {}, но только что-то одно", subject.text, first, second),
-             "either/only-one",
+            {fmt::format("{} или {}, или {}, но не то и другое вместе", subject.text, first, second),
+             "either/or-not-together",
              {0, 1, 2}}};
 }
 
@@ -444,18 +444,18 @@ Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c)
                               "neither/not-and-neither",
                               {0, 1, 2}});
         }
-        // That the two differ is said last, plainly, not tucked between dashes where a reader may skip it.
+        // «Разные лыжники» is a ledger's word; where the words allow, that the two differ is a plain fact.
+        if (pointed)
+            return frames;
+        frames.push_back({fmt::format("{} и {} — разные {}, и {}", first.text, second.text, nouns,
+                                      NeitherOfThem(first, second, gender, a, false)),
+                          "neither/apart",
+                          {0, 1, 2}});
+        // That the two differ is said last, not tucked between dashes where a reader may skip it.
         if (plural) {
             frames.push_back({fmt::format("ни {}, ни {} {}, и это разные {}", first.text, second.text,
                                           *Denial(a, Gender::Plural), nouns),
                               "neither/subjects-apart",
-                              {0, 1, 2}});
-        }
-        // «Разные лыжники» as an aside is a ledger's; where the words allow, that the two differ is a plain fact.
-        if (!pointed) {
-            frames.push_back({fmt::format("{} и {} — разные {}, и {}", first.text, second.text, nouns,
-                                          NeitherOfThem(first, second, gender, a, false)),
-                              "neither/apart",
                               {0, 1, 2}});
         }
         return frames;
@@ -692,10 +692,12 @@ std::optional<std::string> Narrator::PointedBack(const Subject& named, Entity na
 {
     const std::string denial = Plain("not", apart, named.gender);
     if (_language == English) {
-        // "Neither he nor whoever did" makes a reader stop to ask "did what?": the other is named.
+        // "Neither he nor whoever did" makes a reader stop to ask "did what?": the other is named. "It" would point
+        // as well at the thing just denied ("the mouse did not cook the pie, and neither it nor …"), so a thing, or a
+        // character named by its kind, is named again.
         auto pointer = Pronoun(namedEntity);
-        if (!pointer && !_theme.people)
-            pointer = "it";
+        if ((!pointer && !_theme.people) || pointer == "it")
+            pointer = named.text;
         else if (!pointer && !IsName(namedEntity))
             pointer = "that " + _theme.noun[English].forms[0];
         if (!pointer)
@@ -705,13 +707,14 @@ std::optional<std::string> Narrator::PointedBack(const Subject& named, Entity na
                            Who(apart).text, Plain("is", shared, Gender::Masculine));
     }
     auto pointer = Pronoun(namedEntity);
-    // A thing is pointed at by its own grammatical gender: «тележка … ни она, ни …». A person described is pointed at
-    // as English does, by the theme's noun: «он» after «тот, кто …» would seem to tell a woman from a man.
+    // A person described is pointed at as English does, by the theme's noun: «он» after «тот, кто …» would seem to
+    // tell a woman from a man. A thing is named again: «он» would point as well at the thing just denied («бюджет не
+    // лежит в шлеме, и ни он, ни …»).
     if (!pointer && _theme.people && !IsName(namedEntity)) {
         const Word& noun = _theme.noun[Russian];
         pointer = Fill({"{этот|эта|эти|это} ", {}}, {.gender = noun.gender}) + noun.forms[0];
-    } else if (!pointer && !_theme.people && named.gender != Gender::Plural) {
-        pointer = named.gender == Gender::Feminine ? "она" : named.gender == Gender::Neuter ? "оно" : "он";
+    } else if (!pointer && !_theme.people) {
+        pointer = named.text;
     }
     // «Ни он, ни тот, кто …» needs a denial that agrees with the plural.
     if (!pointer || (!either && !DeniesInPlural(shared.category)))
