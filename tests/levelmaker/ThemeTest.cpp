@@ -78,6 +78,17 @@ Theme Checked(const std::string& source)
     return theme;
 }
 
+/// The 3x3 case levels that the first `seeds` seeds make of the theme; a seed may make none.
+std::vector<Level> LevelsOf(const Theme& theme, int seeds)
+{
+    std::vector<Level> levels;
+    for (int seed = 0; seed < seeds; ++seed) {
+        if (auto level = Level::Make({.id = "cs0101", .theme = "picnic", .size = {3, 3}, .seed = seed}, theme))
+            levels.push_back(std::move(*level));
+    }
+    return levels;
+}
+
 TEST(Theme, AFaultIsReportedWithItsFileAndLine)
 {
     struct Fault {
@@ -248,11 +259,8 @@ TEST(Theme, ANumberKeepsTheWordThatFollowsItsFormInAPhrase)
         }
         const Theme theme = Checked(source);
         int joined = 0;
-        for (int seed = 0; seed < 20; ++seed) {
-            const auto level = Level::Make({.id = "cs0101", .theme = "picnic", .size = {3, 3}, .seed = seed}, theme);
-            if (!level)
-                continue;
-            for (const auto& [term, text] : level->Word(Russian).terms) {
+        for (const Level& level : LevelsOf(theme, 20)) {
+            for (const auto& [term, text] : level.Word(Russian).terms) {
                 for (const char digit : {'1', '2', '3'})
                     EXPECT_EQ(text.find(std::string{digit, ' '} + "ряду"), std::string::npos) << text;
                 joined += text.find("\u00A0ряду") != std::string::npos;
@@ -264,19 +272,14 @@ TEST(Theme, ANumberKeepsTheWordThatFollowsItsFormInAPhrase)
 
 TEST(Theme, APinHoldsAndNoClueStatesIt)
 {
-    const Theme theme = Checked(Picnic);
-    int made = 0;
-    for (int seed = 0; seed < 100; ++seed) {
-        const auto level = Level::Make({.id = "cs0101", .theme = "picnic", .size = {3, 3}, .seed = seed}, theme);
-        if (!level)
-            continue;
-        ++made;
-        EXPECT_TRUE(level->solution.Together(Ada, Plum));
-        for (const Clue& clue : level->clues)
+    const std::vector<Level> levels = LevelsOf(Checked(Picnic), 100);
+    EXPECT_FALSE(levels.empty());
+    for (const Level& level : levels) {
+        EXPECT_TRUE(level.solution.Together(Ada, Plum));
+        for (const Clue& clue : level.clues)
             EXPECT_FALSE(clue.kind == ClueKind::Is &&
                          std::ranges::is_permutation(clue.entities, std::array{Ada, Plum}));
     }
-    EXPECT_GT(made, 0);
 }
 
 }
