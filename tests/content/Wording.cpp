@@ -158,7 +158,7 @@ const std::vector<Form>& Forms()
         // comes first says nothing.
         {"neither/he-nor", "ttt", neitherApart, {"neither", "nor"}, {"ни", "не"}},
         // "Boris did not buy the ballerina's fan, and either he or the fan's buyer paid 25 francs."; «Борис не покупал
-        // веер балерины, но либо он, либо тот, кто его купил, заплатил 25 франков.»
+        // веер балерины, и либо он, либо тот, кто его купил, заплатил 25 франков.»
         {"either/he-or", "ttt", eitherApart, {"either", "or"}, {"либо"}},
         // "Knut did not ski 8 km. Neither he nor the 8 km skier looks after Smoky."; «Кнут не бегал 8 км. Ни он, ни
         // тот, кто пробежал 8 км, не кормили Дымка.»

@@ -217,14 +217,15 @@ Narrator::Frames Narrator::EitherInEnglish(Entity a, Entity b, Entity c)
         // "But not both" would be idle here, as only one subject has a; what needs saying is that b and c are two.
         const auto [first, second] = std::array{Who(b), Who(c)};
         const std::string predicate = Plain("is", a, Gender::Masculine);
+        // "X is not the Y, and one of the two …" makes a reader stop to ask which two, and "two different guests,
+        // and one of them" is the ledger's way of saying what a plain fact can: both are said only where no plain
+        // fact can be.
         Frames frames = PointedBack(first, second, a, b, c, true);
-        // "One of them" may be read as one of all the subjects; "one of the two" cannot.
-        frames.push_back({fmt::format("{} {} not {}, and one of the two {}", first.text,
-                                      first.gender == Gender::Plural ? "are" : "is", second.text, predicate),
-                          "either/not-and-one",
-                          {0, 1, 2}});
-        // "Two different guests, and one of them" is the ledger's way of saying what a plain fact can.
-        if (frames.size() == 1) {
+        if (frames.empty()) {
+            frames.push_back({fmt::format("{} {} not {}, and one of the two {}", first.text,
+                                          first.gender == Gender::Plural ? "are" : "is", second.text, predicate),
+                              "either/not-and-one",
+                              {0, 1, 2}});
             frames.push_back({fmt::format("{} and {} are two different {}, and one of them {}", first.text, second.text,
                                           _theme.noun[English].forms[1], predicate),
                               "either/apart",
@@ -482,9 +483,9 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
         Frames frames{{fmt::format("of {} and {}, one {} and the other {}", first.text, second.text, one, other),
                        "pairs/of",
                        {0, 1, 2, 3}}};
-        // As in Russian, the swap alone says that the two are two only where they, or what they swap, are of one
-        // category.
-        if (a.category == b.category || c.category == d.category) {
+        // As in Russian, only what is of one category swaps plainly: a tool for a depth leaves a reader to work out
+        // what "the other way round" is. One subject cannot have both of one category, so the two are two.
+        if (c.category == d.category) {
             frames.push_back({fmt::format("either {} {} and {} {}, or the other way round", first.text,
                                           Plain("is", c, first.gender), second.text, Plain("is", d, second.gender)),
                               "pairs/or-the-other-way",
@@ -533,9 +534,10 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
                           "pairs/of",
                           {0, 1, 2, 3}});
     }
-    // Two of one category are two subjects, and so are the owners of two of one category: "либо наоборот" then leaves
-    // nothing open but the order.
-    if (a.category == b.category || c.category == d.category) {
+    // Only two of one category swap plainly («под польку … — под фокстрот, либо наоборот»); «работал совком, а …
+    // копал на глубине 5 м, либо наоборот» leaves a reader to work out the swap. Their owners are two subjects, so
+    // «либо наоборот» leaves nothing open but the order.
+    if (c.category == d.category) {
         // Each half agrees with its own subject, so the verb may be left out only where both agree alike.
         const auto halves = first.gender == second.gender ? Shared("is", c, d, first.gender) : std::nullopt;
         frames.push_back(
@@ -722,7 +724,7 @@ std::optional<std::string> Narrator::PointedBack(const Subject& named, Entity na
     const Subject other = Who(apart);
     if (either) {
         // The verb agrees with the nearer of the two.
-        return fmt::format("{} {}{} {}, либо {} {}", named.text, denial, stop ? ". Либо" : ", но либо", *pointer,
+        return fmt::format("{} {}{} {}, либо {} {}", named.text, denial, stop ? ". Либо" : ", и либо", *pointer,
                            other.text, Plain("is", shared, other.gender));
     }
     return fmt::format("{} {}{} {}, ни {} {}", named.text, denial, stop ? ". Ни" : ", и ни", *pointer, other.text,
