@@ -760,26 +760,30 @@ Narrator::Frames Narrator::PointedBack(const Subject& first, const Subject& seco
     return frames;
 }
 
-std::optional<std::string> Narrator::Denial(Entity entity, Gender gender) const
+const Phrase* Narrator::DenyingPhrase(int category) const
 {
-    const Phrase& denial = Phrases(entity.category, "not").front();
+    const Phrase& denial = Phrases(category, "not").front();
     if (denial.text.starts_with("не "))
-        return Plain("not", entity, gender);
+        return &denial;
     // «Поселился не 200 лет назад» denies the amount; after «ни …, ни …» the verb is denied: «не поселились 200 лет
     // назад».
-    const Phrase& claim = Phrases(entity.category, "is").front();
-    if (claim.text.starts_with("не ") || Contains(claim.text, "{A"))
+    const Phrase& claim = Phrases(category, "is").front();
+    return claim.text.starts_with("не ") || Contains(claim.text, "{A") ? nullptr : &claim;
+}
+
+std::optional<std::string> Narrator::Denial(Entity entity, Gender gender) const
+{
+    const Phrase* phrase = DenyingPhrase(entity.category);
+    if (!phrase)
         return std::nullopt;
-    return "не " + Plain("is", entity, gender);
+    return phrase == &Phrases(entity.category, "not").front() ? Plain("not", entity, gender)
+                                                              : "не " + Plain("is", entity, gender);
 }
 
 bool Narrator::DeniesInPlural(int category) const
 {
-    const Phrase& denial = Phrases(category, "not").front();
-    const Phrase& claim = Phrases(category, "is").front();
-    if (denial.text.starts_with("не "))
-        return Agrees(denial);
-    return Agrees(claim) && !claim.text.starts_with("не ") && !Contains(claim.text, "{A");
+    const Phrase* phrase = DenyingPhrase(category);
+    return phrase && Agrees(*phrase);
 }
 
 /// "The winner is Mira" is a pleasant change among people; said of things it sounds like a ledger.

@@ -50,7 +50,8 @@ private:
     Frames Pairs(Entity a, Entity b, Entity c, Entity d);
     Frames Different(const std::vector<Entity>& entities);
     Frames WithIdentity(Said frame, Said identity) const;
-    /// "he" or "she" for a name whose gender is marked; nothing for a description or a thing.
+    /// "he" or "she" for a name whose gender is marked, "it" in English for a character named by its kind ("the
+    /// herring"); nothing for a description or a thing.
     std::optional<std::string> Pronoun(Entity entity) const;
     /// "Knut did not ski 8 km, and neither he nor the 8 km skier looks after Smoky": that `named` is not `apart` said
     /// as a plain fact, and then what both did not do, or, for `either`, what one of them did; with `stop`, as two
@@ -63,11 +64,13 @@ private:
     /// the one named.
     Frames PointedBack(const Subject& first, const Subject& second, Entity a, Entity b, Entity c, bool either);
     /// What neither of two subjects did: «ни тот, ни другой не ...» when pointing back at two of one gender, «ни один
-    /// из них не ...» otherwise, and «оба ...» where the denial does not lead with «не».
+    /// из них не ...» otherwise, and «оба ...» where nothing can be denied with «не» before its verb.
     std::string NeitherOfThem(const Subject& first, const Subject& second, Gender gender, Entity denied,
                               bool pointing) const;
-    /// The first denial as it follows "Ни A, ни B": the category's own where it starts with «не», else «не» and its
-    /// first claim; nothing where neither can be said so.
+    /// The phrase that denies a category's entity after "Ни A, ни B": its first denial where that starts with «не»,
+    /// else its first claim, to be denied by «не» before its verb; nothing where neither can be said so.
+    const Phrase* DenyingPhrase(int category) const;
+    /// `DenyingPhrase` said of the entity.
     std::optional<std::string> Denial(Entity entity, Gender gender) const;
     /// Whether `Denial` can be said of several: it agrees with the plural.
     bool DeniesInPlural(int category) const;
@@ -90,7 +93,7 @@ private:
     Language _language;
     Random _random;
     std::map<std::string, size_t> _turns;
-    /// How often the level has used each frame.
+    /// How often the level has used each build of compound clue (see `Compose`).
     std::map<std::string, int> _said;
 };
 
