@@ -171,6 +171,14 @@ const std::vector<Form>& Forms()
         // «Ни A, ни B, ни C не пугались тени, и все трое — разные сторожа»; of three, also «A и B — разные сторожа, и
         // ни тот, ни другой не пугался тени».
         {"different/none-of", "ttt+", noneOf, {"neither|none", "different"}, {"ни|" + both, "разные"}},
+        // "Kasper does not sniff, and neither he nor the player who sniffs ordered the doughnut. None of the three won
+        // in 35 moves."; «… Никто из этих троих не выиграл за 35 ходов.»
+        {"different/he-nor-then-none",
+         "tttt",
+         noneOf,
+         {"neither", "nor", "none of the three"},
+         {"ни", "никто из этих троих|ни один из этих трёх|ни одна из этих трёх|ни одни из этих трёх|ни одно из этих "
+                "трёх"}},
         // "Of Wendy and Martin, one ..."; «Из Ольги и Тамары одна заплатила 15 франков, а другая — 20 франков.»
         {"pairs/of", "tttt", pair, {"of", "the other"}, {"из", "один|одна|одно", other}},
         // "Either Olga paid 15 francs and Tamara paid 20 francs, or the other way round."; «Либо Ольга заплатила 15

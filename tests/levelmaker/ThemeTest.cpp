@@ -214,6 +214,59 @@ TEST(Theme, AThingPointedBackAtIsNamedAgain)
     }
 }
 
+// «Боб не приходил с яблоком, и ни он, ни тот, кто приходил с яблоком, …» says the same words twice in a breath.
+TEST(Theme, APointedBackSubjectRepeatsTheDenialLeastOfAll)
+{
+    const Theme theme = Checked(ReplaceAll(Picnic, "ru who: гость, пришедший с {1},",
+                                           "ru who: тот, кто приходил с {1}, | гость, пришедший с {1},"));
+    Narrator narrator(theme, Russian, Random("test"));
+    int pointed = 0;
+    for (int turn = 0; turn < 4; ++turn) {
+        const std::string text = narrator.Say({ClueKind::Neither, {Seat1, Bob, Apple}}).text;
+        if (Contains(text, "ни он,")) {
+            ++pointed;
+            EXPECT_TRUE(Contains(text, "ни он, ни гость, пришедший с яблоком")) << text;
+        }
+    }
+    EXPECT_GT(pointed, 0);
+}
+
+// Of four, "A, B, C and D are four different guests" is a tally to check; the three are told apart as facts, and then
+// the fourth is none of them.
+TEST(Theme, AFourRollIsToldApartBeforeItsFourth)
+{
+    const std::string hats = R"([category Hat = Шляпа]
+- Red = Красная; красную
+- Blue = Синяя; синюю
+- Green = Зелёная; зелёную
+en who: the guest in the {t} hat
+en is: wore the {t} hat
+en not: did not wear the {t} hat
+en ask: who wore which hat
+ru who: гость в {1} шляпе
+ru is: {носил|носила|носили} {1} шляпу
+ru not: не {носил|носила|носили} {1} шляпу
+ru ask: кто в какой шляпе
+[level cs0101])";
+    const Theme theme = Checked(ReplaceAll(ReplaceAll(Picnic, "[level cs0101]", hats), "use: Guest, Fruit, Seat",
+                                           "use: Guest, Fruit, Seat, Hat"));
+    constexpr Entity red{3, 0};
+    const std::vector<std::pair<Language, std::string>> cases{
+        {English,
+         "Ada did not bring an apple, and neither she nor the guest with the apple took seat 1. None of the three wore "
+         "the red hat."},
+        {Russian,
+         "Ада не приходила с яблоком, и ни она, ни гость, пришедший с яблоком, не сидели на месте 1. Никто из этих "
+         "троих не носил красную шляпу."}};
+    for (const auto& [language, expected] : cases) {
+        Narrator narrator(theme, language, Random("test"));
+        std::set<std::string> said;
+        for (int turn = 0; turn < 4; ++turn)
+            said.insert(narrator.Say({ClueKind::Different, {Ada, Apple, Seat1, red}}).text);
+        EXPECT_TRUE(said.contains(expected)) << *said.begin();
+    }
+}
+
 TEST(Theme, QuotesAreTypographic)
 {
     EXPECT_EQ(Polish("the \"bath\" was full", English), "The “bath” was full.");

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <map>
 #include <numeric>
+#include <set>
 
 namespace levelmaker {
 
@@ -34,7 +35,8 @@ std::string Skeleton(const std::string& form)
     static const std::map<std::string, std::string> alike{{"either/he-or", "neither/he-nor"},
                                                           {"either/he-or-apart", "neither/he-nor-apart"},
                                                           {"either/not-and-one", "neither/not-and-neither"},
-                                                          {"either/apart", "neither/apart"}};
+                                                          {"either/apart", "neither/apart"},
+                                                          {"different/he-nor-then-none", "neither/he-nor"}};
     const auto found = alike.find(form);
     return found == alike.end() ? form : found->second;
 }
@@ -76,6 +78,19 @@ bool OneUnit(const std::string& a, const std::string& b)
     const size_t common = std::mismatch(x.begin(), x.end(), y.begin(), y.end()).first - x.begin();
     // Endings only: up to three Cyrillic letters, after a stem of two.
     return x == y || (common >= 4 && x.size() - common <= 6 && y.size() - common <= 6);
+}
+
+/// The words of a phrase that a reader would hear again: three letters or more, no numbers, any case.
+std::set<std::string> Heard(const std::string& text)
+{
+    std::set<std::string> words;
+    for (std::string word : Split(text, ' ')) {
+        std::erase_if(word, [](char c) { return std::string_view(",.;:!?()").find(c) != std::string_view::npos; });
+        if (LetterCount(word) >= 3 &&
+            std::ranges::none_of(word, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+            words.insert(Lowered(word));
+    }
+    return words;
 }
 
 }
@@ -621,6 +636,25 @@ Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)
         if (!pointed.empty())
             return frames;
     }
+    // Of four, a list with a tally is hard to take in: the three are told apart as plain facts, and then the fourth is
+    // none of them. "Neither he nor …" must then be said of the third, which needs predicates.
+    if (!three && !IsName(entities[order[3]])) {
+        std::optional<std::string> noneOfThem;
+        if (_language == English) {
+            noneOfThem = "None of the three " + Plain("is", denied, Gender::Masculine);
+        } else {
+            const Gender gender = _theme.people ? Gender::Masculine : _theme.noun[Russian].gender;
+            if (const auto denial = Denial(denied, gender))
+                noneOfThem = (_theme.people
+                                  ? "Никто из этих троих "
+                                  : Fill({"{Ни один|Ни одна|Ни одни|Ни одно} из этих трёх ", {}}, {.gender = gender})) +
+                             *denial;
+        }
+        const Frames pointed = PointedBack(otherSubjects[0], otherSubjects[1], entities[order[3]], entities[order[1]],
+                                           entities[order[2]], false);
+        if (noneOfThem && !pointed.empty())
+            frames.push_back({pointed.front().text + ". " + *noneOfThem, "different/he-nor-then-none", order});
+    }
     if (_language == English) {
         // The roll first, then what none of it did: a long list before the verb is hard to take in.
         frames.push_back(
@@ -706,7 +740,7 @@ std::optional<std::string> Narrator::PointedBack(const Subject& named, Entity na
             return std::nullopt;
         const char* joint = stop ? (either ? ". Either" : ". Neither") : (either ? ", and either" : ", and neither");
         return fmt::format("{} {}{} {} {} {} {}", named.text, denial, joint, *pointer, either ? "or" : "nor",
-                           Who(apart).text, Plain("is", shared, Gender::Masculine));
+                           WhoUnlike(apart, denial).text, Plain("is", shared, Gender::Masculine));
     }
     auto pointer = Pronoun(namedEntity);
     // A person described is pointed at as English does, by the theme's noun: «он» after «тот, кто …» would seem to
@@ -721,7 +755,7 @@ std::optional<std::string> Narrator::PointedBack(const Subject& named, Entity na
     // «Ни он, ни тот, кто …» needs a denial that agrees with the plural.
     if (!pointer || (!either && !DeniesInPlural(shared.category)))
         return std::nullopt;
-    const Subject other = Who(apart);
+    const Subject other = WhoUnlike(apart, denial);
     if (either) {
         // The verb agrees with the nearer of the two.
         return fmt::format("{} {}{} {}, либо {} {}", named.text, denial, stop ? ". Либо" : ", и либо", *pointer,
@@ -800,7 +834,29 @@ Gender Narrator::PairGender(const Subject& first, const Subject& second) const
 
 Narrator::Subject Narrator::Who(Entity entity, const std::string& key)
 {
-    Phrase phrase = NextPhrase(entity.category, key);
+    return SubjectOf(NextPhrase(entity.category, key), entity);
+}
+
+Narrator::Subject Narrator::WhoUnlike(Entity entity, const std::string& said)
+{
+    const auto& phrases = Phrases(entity.category, "who");
+    const size_t start = Turn(fmt::format("who {}", entity.category), phrases.size());
+    const std::set<std::string> heard = Heard(said);
+    const auto again = [&](const Subject& subject) {
+        return std::ranges::count_if(Heard(subject.text),
+                                     [&](const std::string& word) { return heard.contains(word); });
+    };
+    Subject best = SubjectOf(phrases[start], entity);
+    for (size_t i = 1; i < phrases.size(); ++i) {
+        Subject subject = SubjectOf(phrases[(start + i) % phrases.size()], entity);
+        if (again(subject) < again(best))
+            best = std::move(subject);
+    }
+    return best;
+}
+
+Narrator::Subject Narrator::SubjectOf(Phrase phrase, Entity entity) const
+{
     const Word& word = _theme.WordOf(entity, _language);
     const bool named = phrase.text.starts_with('{') || phrase.text.starts_with("«{") || phrase.text == "the {T}" ||
                        phrase.text == "the {t}";

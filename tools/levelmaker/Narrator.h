@@ -78,6 +78,10 @@ private:
     Gender PairGender(const Subject& first, const Subject& second) const;
 
     Subject Who(Entity entity, const std::string& key = "who");
+    /// `Who`, in the theme's phrase that says least of `said` again: «Прохор не продаёт клеверный мёд, и ни он, ни
+    /// пасечник с клеверным мёдом …», not «… ни тот, кто продаёт клеверный мёд».
+    Subject WhoUnlike(Entity entity, const std::string& said);
+    Subject SubjectOf(Phrase phrase, Entity entity) const;
     std::string Plain(const std::string& key, Entity entity, Gender gender) const;
     std::optional<SharedPredicate> Shared(const std::string& key, Entity b, Entity c, Gender gender) const;
     /// As `Shared`, for two amounts side by side: "neither 10 nor 12 kg".
