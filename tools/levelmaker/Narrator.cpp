@@ -29,14 +29,16 @@ std::string Listed(const std::vector<std::string>& items, Language language)
 }
 
 /// The build a form shares with forms of other kinds: "Olaf did not sail the Gull, but either he or …" reads as
-/// "… and neither he nor …" does, so a level that has said one takes another build for the other.
+/// "… and neither he nor …" does, whether in one sentence or two, so a level that has said one takes another build
+/// for the other.
 std::string Skeleton(const std::string& form)
 {
     static const std::map<std::string, std::string> alike{{"either/he-or", "neither/he-nor"},
-                                                          {"either/he-or-apart", "neither/he-nor-apart"},
+                                                          {"either/he-or-apart", "neither/he-nor"},
+                                                          {"neither/he-nor-apart", "neither/he-nor"},
+                                                          {"different/he-nor-then-none", "neither/he-nor"},
                                                           {"either/not-and-one", "neither/not-and-neither"},
-                                                          {"either/apart", "neither/apart"},
-                                                          {"different/he-nor-then-none", "neither/he-nor"}};
+                                                          {"either/apart", "neither/apart"}};
     const auto found = alike.find(form);
     return found == alike.end() ? form : found->second;
 }
