@@ -164,21 +164,20 @@ const std::vector<Form>& Forms()
         // тот, кто пробежал 8 км, не кормили Дымка.»
         {"neither/he-nor-apart", "ttt", neitherApart, {"neither", "nor"}, {"ни", "не"}},
         {"either/he-or-apart", "ttt", eitherApart, {"either", "or"}, {"либо"}},
-        // «Дина или выбрала сиреневую глазурь, или слепила вазу, но не то и другое вместе.»
+        // "Bonnie does not play chess, and the pirate with gold in the teapot is neither Bonnie nor the chess player.";
+        // «Бонни не играет в шахматы, а тот, кто прячет золото в чайнике, — не она и не шахматист.»
+        {"neither/he-identity", "ttt", neitherApart, {"neither", "nor"}, {"— не", "и не"}},
+        {"either/he-identity", "ttt", eitherApart, {"either", "or"}, {"— либо", "либо"}},
+        // «Дина или выбрала сиреневую глазурь, или слепила вазу, но не то и другое сразу.»
         {"either/or-not-together", "ttt", either, {}, {"или", "не то и другое"}},
         {"different/count", "ttt+", different, {"different"}, {"разные"}},
         {"different/list", "ttt+", different, {"different"}, {"разные"}},
         // «Ни A, ни B, ни C не пугались тени, и все трое — разные сторожа»; of three, also «A и B — разные сторожа, и
         // ни тот, ни другой не пугался тени».
         {"different/none-of", "ttt+", noneOf, {"neither|none", "different"}, {"ни|" + both, "разные"}},
-        // "Kasper does not sniff, and neither he nor the player who sniffs ordered the doughnut. None of the three won
-        // in 35 moves."; «… Никто из этих троих не выиграл за 35 ходов.»
-        {"different/he-nor-then-none",
-         "tttt",
-         noneOf,
-         {"neither", "nor", "none of the three"},
-         {"ни", "никто из этих троих|ни один из этих трёх|ни одна из этих трёх|ни одни из этих трёх|ни одно из этих "
-                "трёх"}},
+        // "Kasper does not sniff, and neither he nor the player who sniffs ordered the doughnut. Neither Kasper,
+        // nor the player who sniffs, nor the player who ordered the doughnut won in 35 moves."
+        {"different/he-nor-then-none", "tttt", noneOf, {"neither", "nor"}, {"ни"}},
         // "Of Wendy and Martin, one ..."; «Из Ольги и Тамары одна заплатила 15 франков, а другая — 20 франков.»
         {"pairs/of", "tttt", pair, {"of", "the other"}, {"из", "один|одна|одно", other}},
         // "Either Olga paid 15 francs and Tamara paid 20 francs, or the other way round."; «Либо Ольга заплатила 15

@@ -152,20 +152,24 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
          English,
          {"Ada did not bring an apple, and neither she nor the guest with the apple took seat 1.",
           "Ada did not bring an apple. Neither she nor the guest with the apple took seat 1.",
+          "Ada did not bring an apple, and the guest in seat 1 is neither Ada nor the guest with the apple.",
           "Ada is not the guest with the apple, and neither of them took seat 1."}},
         {{ClueKind::Neither, {Seat1, Ada, Apple}},
          Russian,
          {"Ада не приходила с яблоком, и ни она, ни гость, пришедший с яблоком, не сидели на месте 1.",
-          "Ада не приходила с яблоком. Ни она, ни гость, пришедший с яблоком, не сидели на месте 1."}},
+          "Ада не приходила с яблоком. Ни она, ни гость, пришедший с яблоком, не сидели на месте 1.",
+          "Ада не приходила с яблоком, а гость на месте 1 — не она и не гость, пришедший с яблоком."}},
         {{ClueKind::Neither, {Ada, Apple, Seat1}},
          English,
          {"Ada did not bring an apple, and neither she nor the guest with the apple took seat 1.",
           "Ada did not bring an apple. Neither she nor the guest with the apple took seat 1.",
+          "Ada did not bring an apple, and the guest in seat 1 is neither Ada nor the guest with the apple.",
           "The guest with the apple is not the guest in seat 1, and neither of them is Ada."}},
         {{ClueKind::Neither, {Ada, Apple, Seat1}},
          Russian,
          {"Ада не приходила с яблоком, и ни она, ни гость, пришедший с яблоком, не сидели на месте 1.",
-          "Ада не приходила с яблоком. Ни она, ни гость, пришедший с яблоком, не сидели на месте 1."}},
+          "Ада не приходила с яблоком. Ни она, ни гость, пришедший с яблоком, не сидели на месте 1.",
+          "Ада не приходила с яблоком, а гость на месте 1 — не она и не гость, пришедший с яблоком."}},
         // Each half agrees with its own subject, and «один» with the pair.
         {{ClueKind::Pairs, {Ada, Bob, Apple, Plum}},
          English,
@@ -179,7 +183,8 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
         {{ClueKind::Different, {Ada, Apple, Seat1}},
          Russian,
          {"Ада не приходила с яблоком, и ни она, ни гость, пришедший с яблоком, не сидели на месте 1.",
-          "Ада не приходила с яблоком. Ни она, ни гость, пришедший с яблоком, не сидели на месте 1."}},
+          "Ада не приходила с яблоком. Ни она, ни гость, пришедший с яблоком, не сидели на месте 1.",
+          "Ада не приходила с яблоком, а гость на месте 1 — не она и не гость, пришедший с яблоком."}},
         {{ClueKind::Less, {Ada, Bob}, 2}, English, {"Ada sat left of Bob.", "Bob sat right of Ada."}},
         {{ClueKind::Gap, {Ada, Apple}, 2, 2},
          Russian,
@@ -188,9 +193,9 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
     const Theme theme = Checked(Picnic);
     for (const auto& [clue, language, phrasings] : cases) {
         Narrator narrator(theme, language, Random("test"));
-        // A level takes the frame it has said least, so four turns show every frame of a kind.
+        // A level takes the build it has said least, so eight turns show every frame of a kind.
         std::set<std::string> said;
-        for (int turn = 0; turn < 4; ++turn)
+        for (int turn = 0; turn < 8; ++turn)
             said.insert(narrator.Say(clue).text);
         EXPECT_EQ(said, phrasings);
     }
@@ -232,7 +237,7 @@ TEST(Theme, APointedBackSubjectRepeatsTheDenialLeastOfAll)
 }
 
 // Of four, "A, B, C and D are four different guests" is a tally to check; the three are told apart as facts, and then
-// the fourth is none of them.
+// named again as the ones the fourth is not.
 TEST(Theme, AFourRollIsToldApartBeforeItsFourth)
 {
     const std::string hats = R"([category Hat = Шляпа]
@@ -253,11 +258,11 @@ ru ask: кто в какой шляпе
     constexpr Entity red{3, 0};
     const std::vector<std::pair<Language, std::string>> cases{
         {English,
-         "Ada did not bring an apple, and neither she nor the guest with the apple took seat 1. None of the three wore "
-         "the red hat."},
+         "Ada did not bring an apple, and neither she nor the guest with the apple took seat 1. Neither Ada, nor the "
+         "guest with the apple, nor the guest in seat 1 wore the red hat."},
         {Russian,
-         "Ада не приходила с яблоком, и ни она, ни гость, пришедший с яблоком, не сидели на месте 1. Никто из этих "
-         "троих не носил красную шляпу."}};
+         "Ада не приходила с яблоком, и ни она, ни гость, пришедший с яблоком, не сидели на месте 1. Ни Ада, ни гость, "
+         "пришедший с яблоком, ни гость на месте 1 не носили красную шляпу."}};
     for (const auto& [language, expected] : cases) {
         Narrator narrator(theme, language, Random("test"));
         std::set<std::string> said;

@@ -37,6 +37,7 @@ std::string Skeleton(const std::string& form)
                                                           {"either/he-or-apart", "neither/he-nor"},
                                                           {"neither/he-nor-apart", "neither/he-nor"},
                                                           {"different/he-nor-then-none", "neither/he-nor"},
+                                                          {"either/he-identity", "neither/he-identity"},
                                                           {"either/not-and-one", "neither/not-and-neither"},
                                                           {"either/apart", "neither/apart"}};
     const auto found = alike.find(form);
@@ -318,7 +319,7 @@ Narrator::Frames Narrator::EitherInRussian(Entity a, Entity b, Entity c)
     return {{fmt::format("{} либо {}, либо {}, но не то и другое сразу", subject.text, first, second),
              "either/predicates-not-both",
              {0, 1, 2}},
-            {fmt::format("{} или {}, или {}, но не то и другое вместе", subject.text, first, second),
+            {fmt::format("{} или {}, или {}, но не то и другое сразу", subject.text, first, second),
              "either/or-not-together",
              {0, 1, 2}}};
 }
@@ -639,23 +640,19 @@ Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)
             return frames;
     }
     // Of four, a list with a tally is hard to take in: the three are told apart as plain facts, and then the fourth is
-    // none of them. "Neither he nor …" must then be said of the third, which needs predicates.
-    if (!three && !IsName(entities[order[3]])) {
-        std::optional<std::string> noneOfThem;
-        if (_language == English) {
-            noneOfThem = "None of the three " + Plain("is", denied, Gender::Masculine);
-        } else {
-            const Gender gender = _theme.people ? Gender::Masculine : _theme.noun[Russian].gender;
-            if (const auto denial = Denial(denied, gender))
-                noneOfThem = (_theme.people
-                                  ? "Никто из этих троих "
-                                  : Fill({"{Ни один|Ни одна|Ни одни|Ни одно} из этих трёх ", {}}, {.gender = gender})) +
-                             *denial;
-        }
+    // what none of them is, with the three named again ("none of the three" sends a reader to count them). "Neither
+    // he nor …" must then be said of the third, which needs predicates.
+    if (!three && !IsName(entities[order[3]]) && (_language == English || DeniesInPlural(denied.category))) {
         const Frames pointed = PointedBack(otherSubjects[0], otherSubjects[1], entities[order[3]], entities[order[1]],
                                            entities[order[2]], false);
-        if (noneOfThem && !pointed.empty())
-            frames.push_back({pointed.front().text + ". " + *noneOfThem, "different/he-nor-then-none", order});
+        const std::vector<std::string> three{otherSubjects[0].text, otherSubjects[1].text,
+                                             Who(entities[order[3]]).text};
+        const std::string none = _language == English ? fmt::format("Neither {}, nor {}, nor {} {}", three[0], three[1],
+                                                                    three[2], Plain("is", denied, Gender::Masculine))
+                                                      : fmt::format("Ни {}, ни {}, ни {} {}", three[0], three[1],
+                                                                    three[2], *Denial(denied, Gender::Plural));
+        if (!pointed.empty())
+            frames.push_back({pointed.front().text + ". " + none, "different/he-nor-then-none", order});
     }
     if (_language == English) {
         // The roll first, then what none of it did: a long list before the verb is hard to take in.
@@ -726,20 +723,27 @@ bool Narrator::Turned(const Subject& first, const Subject& second, Entity second
 }
 
 std::optional<std::string> Narrator::PointedBack(const Subject& named, Entity namedEntity, Entity apart, Entity shared,
-                                                 bool either, bool stop)
+                                                 bool either, Pointing pointing)
 {
     const std::string denial = Plain("not", apart, named.gender);
+    const bool identity = pointing == Pointing::Identity;
     if (_language == English) {
         // "Neither he nor whoever did" makes a reader stop to ask "did what?": the other is named. "It" would point
         // as well at the thing just denied ("the mouse did not cook the pie, and neither it nor …"), so a thing, or a
-        // character named by its kind, is named again.
+        // character named by its kind, is named again; and "is neither she nor …" is said of the name.
         auto pointer = Pronoun(namedEntity);
-        if ((!pointer && !_theme.people) || pointer == "it")
+        if ((!pointer && !_theme.people) || pointer == "it" || (pointer && identity))
             pointer = named.text;
         else if (!pointer && !IsName(namedEntity))
             pointer = "that " + _theme.noun[English].forms[0];
         if (!pointer)
             return std::nullopt;
+        if (identity) {
+            return fmt::format("{} {}, and {} is {} {} {} {}", named.text, denial, Who(shared).text,
+                               either ? "either" : "neither", *pointer, either ? "or" : "nor",
+                               WhoUnlike(apart, denial).text);
+        }
+        const bool stop = pointing == Pointing::Stop;
         const char* joint = stop ? (either ? ". Either" : ". Neither") : (either ? ", and either" : ", and neither");
         return fmt::format("{} {}{} {} {} {} {}", named.text, denial, joint, *pointer, either ? "or" : "nor",
                            WhoUnlike(apart, denial).text, Plain("is", shared, Gender::Masculine));
@@ -754,9 +758,17 @@ std::optional<std::string> Narrator::PointedBack(const Subject& named, Entity na
     } else if (!pointer && !_theme.people) {
         pointer = named.text;
     }
-    // «Ни он, ни тот, кто …» needs a denial that agrees with the plural.
-    if (!pointer || (!either && !DeniesInPlural(shared.category)))
+    if (!pointer)
         return std::nullopt;
+    if (identity) {
+        // «…, а тот, кто прячет золото в чайнике, — не она и не шахматист»: the third is who neither of them is.
+        return fmt::format("{} {}, а {} — {} {}{} {}", named.text, denial, Who(shared).text, either ? "либо" : "не",
+                           *pointer, either ? ", либо" : " и не", WhoUnlike(apart, denial).text);
+    }
+    // «Ни он, ни тот, кто …» needs a denial that agrees with the plural.
+    if (!either && !DeniesInPlural(shared.category))
+        return std::nullopt;
+    const bool stop = pointing == Pointing::Stop;
     const Subject other = WhoUnlike(apart, denial);
     if (either) {
         // The verb agrees with the nearer of the two.
@@ -767,12 +779,25 @@ std::optional<std::string> Narrator::PointedBack(const Subject& named, Entity na
                        *Denial(shared, Gender::Plural));
 }
 
+std::string Narrator::PointedForm(bool either, Pointing pointing)
+{
+    switch (pointing) {
+    case Pointing::Joined:
+        return either ? "either/he-or" : "neither/he-nor";
+    case Pointing::Stop:
+        return either ? "either/he-or-apart" : "neither/he-nor-apart";
+    case Pointing::Identity:
+        break;
+    }
+    return either ? "either/he-identity" : "neither/he-identity";
+}
+
 Narrator::Frames Narrator::PointedBackAtName(const Subject& named, Entity a, Entity b, Entity c)
 {
     Frames frames;
-    for (const bool stop : {false, true}) {
-        if (const auto text = PointedBack(named, a, b, c, false, stop))
-            frames.push_back({*text, stop ? "neither/he-nor-apart" : "neither/he-nor", {2, 0, 1}});
+    for (const Pointing pointing : {Pointing::Joined, Pointing::Stop, Pointing::Identity}) {
+        if (const auto text = PointedBack(named, a, b, c, false, pointing))
+            frames.push_back({*text, PointedForm(false, pointing), {2, 0, 1}});
     }
     return frames;
 }
@@ -785,13 +810,10 @@ Narrator::Frames Narrator::PointedBack(const Subject& first, const Subject& seco
     const bool turned = IsName(c);
     const std::vector roles = turned ? std::vector{0, 2, 1} : std::vector{0, 1, 2};
     Frames frames;
-    for (const bool stop : {false, true}) {
+    for (const Pointing pointing : {Pointing::Joined, Pointing::Stop, Pointing::Identity}) {
         if (const auto text =
-                turned ? PointedBack(second, c, b, a, either, stop) : PointedBack(first, b, c, a, either, stop))
-            frames.push_back({*text,
-                              either ? (stop ? "either/he-or-apart" : "either/he-or")
-                                     : (stop ? "neither/he-nor-apart" : "neither/he-nor"),
-                              roles});
+                turned ? PointedBack(second, c, b, a, either, pointing) : PointedBack(first, b, c, a, either, pointing))
+            frames.push_back({*text, PointedForm(either, pointing), roles});
     }
     return frames;
 }

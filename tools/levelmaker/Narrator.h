@@ -53,14 +53,18 @@ private:
     /// "he" or "she" for a name whose gender is marked, "it" in English for a character named by its kind ("the
     /// herring"); nothing for a description or a thing.
     std::optional<std::string> Pronoun(Entity entity) const;
+    /// How a pointed-back clue goes on after its parting: "…, and neither he nor …", "…. Neither he nor …", or "…, and
+    /// the guest in seat 1 is neither Ada nor …".
+    enum class Pointing { Joined, Stop, Identity };
     /// "Knut did not ski 8 km, and neither he nor the 8 km skier looks after Smoky": that `named` is not `apart` said
-    /// as a plain fact, and then what both did not do, or, for `either`, what one of them did; with `stop`, as two
-    /// sentences. Nothing where the theme's words do not allow it.
+    /// as a plain fact, and then what both did not do, or, for `either`, what one of them did. Nothing where the
+    /// theme's words do not allow it.
     std::optional<std::string> PointedBack(const Subject& named, Entity namedEntity, Entity apart, Entity shared,
-                                           bool either, bool stop);
-    /// `PointedBack`, in one sentence and in two, of the name `a` that neither b nor c is.
+                                           bool either, Pointing pointing);
+    static std::string PointedForm(bool either, Pointing pointing);
+    /// `PointedBack`, in each way of going on, of the name `a` that neither b nor c is.
     Frames PointedBackAtName(const Subject& named, Entity a, Entity b, Entity c);
-    /// `PointedBack`, in one sentence and in two, of b and c, of which a name, having no predicates of its own, is
+    /// `PointedBack`, in each way of going on, of b and c, of which a name, having no predicates of its own, is
     /// the one named.
     Frames PointedBack(const Subject& first, const Subject& second, Entity a, Entity b, Entity c, bool either);
     /// What neither of two subjects did: «ни тот, ни другой не ...» when pointing back at two of one gender, «ни один
