@@ -752,8 +752,13 @@ std::optional<std::string> Narrator::PointedBack(const Subject& named, Entity na
     // A person described is pointed at as English does, by the theme's noun: «он» after «тот, кто …» would seem to
     // tell a woman from a man. A thing is named again: «он» would point as well at the thing just denied («бюджет не
     // лежит в шлеме, и ни он, ни …»).
-    if (!pointer && _theme.people && !IsName(namedEntity)) {
-        const Word& noun = _theme.noun[Russian];
+    // Where the description itself is a woman's («та, что говорила о шляпах»), so is «она», and «этот абонент»
+    // would turn her into a man.
+    const Word& noun = _theme.noun[Russian];
+    if (!pointer && _theme.people && !IsName(namedEntity) && named.gender == Gender::Feminine &&
+        noun.gender != Gender::Feminine) {
+        pointer = "она";
+    } else if (!pointer && _theme.people && !IsName(namedEntity)) {
         pointer = Fill({"{этот|эта|эти|это} ", {}}, {.gender = noun.gender}) + noun.forms[0];
     } else if (!pointer && !_theme.people) {
         pointer = named.text;
