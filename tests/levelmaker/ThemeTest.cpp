@@ -236,9 +236,8 @@ TEST(Theme, APointedBackSubjectRepeatsTheDenialLeastOfAll)
     EXPECT_GT(pointed, 0);
 }
 
-// Of four, "A, B, C and D are four different guests" is a tally to check; the three are told apart as facts, and then
-// named again as the ones the fourth is not.
-TEST(Theme, AFourRollIsToldApartBeforeItsFourth)
+/// The picnic with a fourth category, hats.
+Theme WithHats(const std::string& from = Picnic)
 {
     const std::string hats = R"([category Hat = Шляпа]
 - Red = Красная; красную
@@ -253,8 +252,15 @@ ru is: {носил|носила|носили} {1} шляпу
 ru not: не {носил|носила|носили} {1} шляпу
 ru ask: кто в какой шляпе
 [level cs0101])";
-    const Theme theme = Checked(ReplaceAll(ReplaceAll(Picnic, "[level cs0101]", hats), "use: Guest, Fruit, Seat",
-                                           "use: Guest, Fruit, Seat, Hat"));
+    return Checked(ReplaceAll(ReplaceAll(from, "[level cs0101]", hats), "use: Guest, Fruit, Seat",
+                              "use: Guest, Fruit, Seat, Hat"));
+}
+
+// Of four, "A, B, C and D are four different guests" is a tally to check; the three are told apart as facts, and then
+// named again as the ones the fourth is not.
+TEST(Theme, AFourRollIsToldApartBeforeItsFourth)
+{
+    const Theme theme = WithHats();
     constexpr Entity red{3, 0};
     const std::vector<std::pair<Language, std::string>> cases{
         {English,
@@ -270,6 +276,20 @@ ru ask: кто в какой шляпе
             said.insert(narrator.Say({ClueKind::Different, {Ada, Apple, Seat1, red}}).text);
         EXPECT_TRUE(said.contains(expected)) << *said.begin();
     }
+}
+
+// «Та, что пришла с яблоком» is a woman, and «этот гость» would make her a man.
+TEST(Theme, AWomanDescribedIsPointedBackAtAsAWoman)
+{
+    const Theme theme =
+        WithHats(ReplaceAll(Picnic, "ru who: гость, пришедший с {1},", "ru who: та, что пришла с {1}, (f)"));
+    Narrator narrator(theme, Russian, Random("test"));
+    std::set<std::string> said;
+    for (int turn = 0; turn < 8; ++turn)
+        said.insert(narrator.Say({ClueKind::Neither, {{3, 0}, Apple, Seat1}}).text);
+    EXPECT_TRUE(said.contains("Та, что пришла с яблоком, не сидела на месте 1, и ни она, ни гость на месте 1 не "
+                              "носили красную шляпу."))
+        << *said.begin();
 }
 
 TEST(Theme, QuotesAreTypographic)
