@@ -8,7 +8,6 @@
 #include <cctype>
 #include <map>
 #include <numeric>
-#include <set>
 
 namespace levelmaker {
 
@@ -83,17 +82,33 @@ bool OneUnit(const std::string& a, const std::string& b)
     return x == y || (common >= 4 && x.size() - common <= 6 && y.size() - common <= 6);
 }
 
-/// The words of a phrase that a reader would hear again: three letters or more, no numbers, any case.
-std::set<std::string> Heard(const std::string& text)
+/// The words of a phrase that a reader would hear again, letter by letter: three letters or more, no numbers, any
+/// case.
+std::vector<std::vector<std::string>> Heard(const std::string& text)
 {
-    std::set<std::string> words;
-    for (std::string word : Split(text, ' ')) {
-        std::erase_if(word, [](char c) { return std::string_view(",.;:!?()").find(c) != std::string_view::npos; });
-        if (LetterCount(word) >= 3 &&
-            std::ranges::none_of(word, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
-            words.insert(Lowered(word));
+    std::vector<std::vector<std::string>> words;
+    for (std::string word : Split(Lowered(text), ' ')) {
+        std::erase_if(word, [](char c) { return std::string_view(",.;:!?()«»").find(c) != std::string_view::npos; });
+        if (LetterCount(word) < 3 || std::ranges::any_of(word, [](char c) { return std::isdigit(c) != 0; }))
+            continue;
+        std::vector<std::string> letters;
+        for (const char c : word) {
+            if ((static_cast<unsigned char>(c) & 0xC0) == 0x80 && !letters.empty())
+                letters.back() += c;
+            else
+                letters.emplace_back(1, c);
+        }
+        words.push_back(std::move(letters));
     }
     return words;
+}
+
+/// One word in two forms: «читал» and «читала», «вырастил» and «вырастивший» are heard as one.
+bool HeardAlike(const std::vector<std::string>& a, const std::vector<std::string>& b)
+{
+    const size_t shorter = std::min(a.size(), b.size());
+    const size_t common = std::mismatch(a.begin(), a.begin() + shorter, b.begin()).first - a.begin();
+    return common == std::max(a.size(), b.size()) || (shorter >= 5 && common >= std::max<size_t>(4, shorter - 2));
 }
 
 }
@@ -870,10 +885,11 @@ Narrator::Subject Narrator::WhoUnlike(Entity entity, const std::string& said)
 {
     const auto& phrases = Phrases(entity.category, "who");
     const size_t start = Turn(fmt::format("who {}", entity.category), phrases.size());
-    const std::set<std::string> heard = Heard(said);
+    const auto heard = Heard(said);
     const auto again = [&](const Subject& subject) {
-        return std::ranges::count_if(Heard(subject.text),
-                                     [&](const std::string& word) { return heard.contains(word); });
+        return std::ranges::count_if(Heard(subject.text), [&](const std::vector<std::string>& word) {
+            return std::ranges::any_of(heard, [&](const auto& before) { return HeardAlike(word, before); });
+        });
     };
     Subject best = SubjectOf(phrases[start], entity);
     for (size_t i = 1; i < phrases.size(); ++i) {
