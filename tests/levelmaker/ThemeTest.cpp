@@ -173,7 +173,7 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
         // Each half agrees with its own subject, and «один» with the pair.
         {{ClueKind::Pairs, {Ada, Bob, Apple, Plum}},
          English,
-         {"Of Ada and Bob, one came with an apple and the other came with a plum.",
+         {"Of Ada and Bob, one came with an apple and the other with a plum.",
           "Either Ada came with an apple and Bob came with a plum, or the other way round.",
           "Ada and Bob came with an apple and a plum, in some order.",
           "Ada and Bob are the guest with the apple and the guest with the plum, in some order."}},

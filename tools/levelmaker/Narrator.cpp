@@ -8,6 +8,7 @@
 #include <cctype>
 #include <map>
 #include <numeric>
+#include <set>
 
 namespace levelmaker {
 
@@ -109,6 +110,39 @@ bool HeardAlike(const std::vector<std::string>& a, const std::vector<std::string
     const size_t shorter = std::min(a.size(), b.size());
     const size_t common = std::mismatch(a.begin(), a.begin() + shorter, b.begin()).first - a.begin();
     return common == std::max(a.size(), b.size()) || (shorter >= 5 && common >= std::max<size_t>(4, shorter - 2));
+}
+
+/// The second of two predicates of one category without the verb they share: "to the foxtrot", "at 2:30" (of "raised
+/// the alarm at 2:30"), "in the barn" (of "found their swarm in the barn"), "10 hives", "a scarf". A phrasal verb
+/// ("took up chess") keeps its words.
+std::string GappedVerb(const std::string& first, const std::string& second)
+{
+    static const std::set<std::string> prepositions{"to",     "in",     "on",    "at",    "with",  "from",
+                                                    "for",    "by",     "into",  "under", "of",    "near",
+                                                    "behind", "beside", "about", "after", "before"};
+    static const std::set<std::string> articles{"the", "a", "an"};
+    static const std::set<std::string> particles{"up", "down", "out", "off", "over", "away", "back"};
+    const auto a = Split(first, ' ');
+    const auto b = Split(second, ' ');
+    size_t common = 0;
+    while (common + 1 < a.size() && common + 1 < b.size() && a[common] == b[common])
+        ++common;
+    if (common == 0)
+        return second;
+    const auto from = [&](size_t at) { return Join(std::span(b).subspan(at), " "); };
+    // The last preposition before the two part, or the one each of them starts with.
+    for (size_t at = common; at >= 1; --at) {
+        if (prepositions.contains(b[at]) && (at < common || prepositions.contains(a[at])))
+            return from(at);
+    }
+    const std::string& before = b[common - 1];
+    if (!prepositions.contains(before) && !articles.contains(before) && !particles.contains(before))
+        return from(common);
+    for (size_t at = common - 1; at >= 1; --at) {
+        if (articles.contains(b[at]))
+            return from(at);
+    }
+    return second;
 }
 
 }
@@ -512,10 +546,12 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
     const auto [one, other] = std::array{Plain("is", c, gender), Plain("is", d, gender)};
     if (_language == English) {
         const auto [third, fourth] = std::array{Who(c), Who(d)};
-        // English gaps only a bare verb well, and a cut predicate may lose its preposition: say it whole.
-        Frames frames{{fmt::format("of {} and {}, one {} and the other {}", first.text, second.text, one, other),
-                       "pairs/of",
-                       {0, 1, 2, 3}}};
+        // English gaps only a bare verb well ("one performed to the polka and the other to the foxtrot"); a cut
+        // elsewhere may lose a preposition or split a phrasal verb ("took up chess"): then it is said whole.
+        Frames frames{
+            {fmt::format("of {} and {}, one {} and the other {}", first.text, second.text, one, GappedVerb(one, other)),
+             "pairs/of",
+             {0, 1, 2, 3}}};
         // As in Russian, only what is of one category swaps plainly: a tool for a depth leaves a reader to work out
         // what "the other way round" is. One subject cannot have both of one category, so the two are two.
         if (c.category == d.category) {
