@@ -174,7 +174,7 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
         {{ClueKind::Pairs, {Ada, Bob, Apple, Plum}},
          English,
          {"Of Ada and Bob, one came with an apple and the other with a plum.",
-          "Either Ada came with an apple and Bob came with a plum, or the other way round.",
+          "Either Ada came with an apple and Bob with a plum, or the other way round.",
           "Ada and Bob came with an apple and a plum, in some order.",
           "Ada and Bob are the guest with the apple and the guest with the plum, in some order."}},
         {{ClueKind::Pairs, {Ada, Bob, Apple, Plum}},

@@ -555,10 +555,14 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
         // As in Russian, only what is of one category swaps plainly: a tool for a depth leaves a reader to work out
         // what "the other way round" is. One subject cannot have both of one category, so the two are two.
         if (c.category == d.category) {
-            frames.push_back({fmt::format("either {} {} and {} {}, or the other way round", first.text,
-                                          Plain("is", c, first.gender), second.text, Plain("is", d, second.gender)),
-                              "pairs/or-the-other-way",
-                              {0, 1, 2, 3}});
+            frames.push_back(
+                {fmt::format("either {} {} and {} {}, or the other way round", first.text, Plain("is", c, first.gender),
+                             second.text,
+                             // After a description a gap reads as part of it.
+                             IsName(b) ? GappedVerb(Plain("is", c, first.gender), Plain("is", d, second.gender))
+                                       : Plain("is", d, second.gender)),
+                 "pairs/or-the-other-way",
+                 {0, 1, 2, 3}});
         }
         // "The tenants on pegs 1 and 3 smell of mothballs and violets, in some order": of one category, c and d
         // cannot both be one subject's, so the two are two. The verb must take the plural, and nothing single may
