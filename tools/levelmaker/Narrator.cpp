@@ -171,6 +171,7 @@ std::string Narrator::Story(const Phrase& opening, const std::vector<int>& categ
 
 Said Narrator::Say(const Clue& clue)
 {
+    _clueTurns.clear();
     Said said = Compose(clue);
     said.text = Polish(std::move(said.text), _language);
     return said;
@@ -916,9 +917,19 @@ Gender Narrator::PairGender(const Subject& first, const Subject& second) const
     return alike ? first.gender : _theme.noun[_language].gender;
 }
 
-Narrator::Subject Narrator::Who(Entity entity, const std::string& key)
+Narrator::Subject Narrator::Who(Entity entity, const std::string& key, bool fresh)
 {
-    return SubjectOf(NextPhrase(entity.category, key), entity);
+    // Two subjects of one kind in a clue are described alike: "the rumba performer … than the polka performer", not
+    // "the artist who performed to the rumba … than the polka performer".
+    // «Who.gen» gives the same phrases in the genitive, in the same order, so the two share their place in a clue.
+    const auto& phrases = Phrases(entity.category, key);
+    const std::string list = fmt::format("{} {}", key, entity.category);
+    const std::string kind = key == "who" || key == "who.gen" ? fmt::format("who* {}", entity.category) : list;
+    const auto said = _clueTurns.find(kind);
+    const bool again = said != _clueTurns.end() && said->second.second == phrases.size() && !fresh;
+    const size_t at = again ? said->second.first : Turn(list, phrases.size());
+    _clueTurns[kind] = {at, phrases.size()};
+    return SubjectOf(phrases[at], entity);
 }
 
 Narrator::Subject Narrator::WhoUnlike(Entity entity, const std::string& said)
@@ -1002,7 +1013,7 @@ std::string Narrator::Sentence(const Phrase& phrase, Entity a, Entity b, Blanks 
         for (size_t tries = 1;
              afterPreposition && text.starts_with("того, ") && tries < Phrases(entity.category, KeyOf(name)).size();
              ++tries)
-            text = Who(entity, KeyOf(name)).text;
+            text = Who(entity, KeyOf(name), true).text;
         return text;
     };
     return Fill(phrase, blanks);

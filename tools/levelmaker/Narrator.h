@@ -81,7 +81,9 @@ private:
     /// One gender for "one of them" said of two subjects.
     Gender PairGender(const Subject& first, const Subject& second) const;
 
-    Subject Who(Entity entity, const std::string& key = "who");
+    /// The subject that has `entity`, in the next of the theme's phrases for it, or with `fresh` unset, in the phrase
+    /// this clue has already used for its kind.
+    Subject Who(Entity entity, const std::string& key = "who", bool fresh = false);
     /// `Who`, in the theme's phrase that says least of `said` again: «Прохор не продаёт клеверный мёд, и ни он, ни
     /// пасечник с клеверным мёдом …», not «… ни тот, кто продаёт клеверный мёд».
     Subject WhoUnlike(Entity entity, const std::string& said);
@@ -101,6 +103,8 @@ private:
     Language _language;
     Random _random;
     std::map<std::string, size_t> _turns;
+    /// The place and length of the phrase list each kind of subject was described from in the clue being said.
+    std::map<std::string, std::pair<size_t, size_t>> _clueTurns;
     /// How often the level has used each build of compound clue (see `Compose`).
     std::map<std::string, int> _said;
 };
