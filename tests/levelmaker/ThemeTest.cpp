@@ -292,6 +292,21 @@ TEST(Theme, AWomanDescribedIsPointedBackAtAsAWoman)
         << *said.begin();
 }
 
+// "The guest with the apple sat left of the plum eater" makes a reader wonder why the two are told of differently.
+TEST(Theme, TwoSubjectsOfOneKindInAClueAreDescribedAlike)
+{
+    const Theme theme =
+        Checked(ReplaceAll(Picnic, "en who: the guest with the {t}", "en who: the guest with the {t} | the {t} eater"));
+    Narrator narrator(theme, English, Random("test"));
+    int eaters = 0;
+    for (int turn = 0; turn < 6; ++turn) {
+        const std::string text = narrator.Say({ClueKind::Less, {Apple, Plum}, 2}).text;
+        eaters += Contains(text, "apple eater");
+        EXPECT_EQ(Contains(text, "apple eater"), Contains(text, "plum eater")) << text;
+    }
+    EXPECT_EQ(eaters, 3);
+}
+
 TEST(Theme, QuotesAreTypographic)
 {
     EXPECT_EQ(Polish("the \"bath\" was full", English), "The “bath” was full.");
