@@ -165,9 +165,9 @@ const std::vector<Form>& Forms()
         {"neither/he-nor-apart", "ttt", neitherApart, {"neither", "nor"}, {"ни", "не"}},
         {"either/he-or-apart", "ttt", eitherApart, {"either", "or"}, {"либо"}},
         // "Bonnie does not play chess, and the pirate with gold in the teapot is neither Bonnie nor the chess player.";
-        // «Бонни не играет в шахматы, а тот, кто прячет золото в чайнике, — не она и не шахматист.»
-        {"neither/he-identity", "ttt", neitherApart, {"neither", "nor"}, {"— не", "и не"}},
-        {"either/he-identity", "ttt", eitherApart, {"either", "or"}, {"— либо", "либо"}},
+        // «Бонни не играет в шахматы. Золото в чайнике прячет не она и не шахматист.»
+        {"neither/he-identity", "ttt", neitherApart, {"neither", "nor"}, {"не", "и не"}},
+        {"either/he-identity", "ttt", eitherApart, {"either", "or"}, {"либо"}},
         // «Дина или выбрала сиреневую глазурь, или слепила вазу, но не то и другое сразу.»
         {"either/or-not-together", "ttt", either, {}, {"или", "не то и другое"}},
         {"different/count", "ttt+", different, {"different"}, {"разные"}},

@@ -822,9 +822,14 @@ std::optional<std::string> Narrator::PointedBack(const Subject& named, Entity na
     if (!pointer)
         return std::nullopt;
     if (identity) {
-        // «…, а тот, кто прячет золото в чайнике, — не она и не шахматист»: the third is who neither of them is.
-        return fmt::format("{} {}, а {} — {} {}{} {}", named.text, denial, Who(shared).text, either ? "либо" : "не",
-                           *pointer, either ? ", либо" : " и не", WhoUnlike(apart, denial).text);
+        // «Кирилл не занимал стенд 2. За дым извинялся не он и не тот, кто занял стенд 2»: what the third did leads,
+        // and then who did not do it. Joined by «а», the two facts would seem set against each other.
+        const Phrase& claim = Phrases(shared.category, "is").front();
+        if (Contains(claim.text, "{A") || claim.text.starts_with("не "))
+            return std::nullopt;
+        return fmt::format("{} {}. {} {} {}{} {}", named.text, denial, Capitalised(Plain("is", shared, named.gender)),
+                           either ? "либо" : "не", *pointer, either ? ", либо" : " и не",
+                           WhoUnlike(apart, denial).text);
     }
     // «Ни он, ни тот, кто …» needs a denial that agrees with the plural.
     if (!either && !DeniesInPlural(shared.category))
