@@ -254,7 +254,7 @@ Said Narrator::Comparison(const Clue& clue)
 Narrator::Frames Narrator::EitherInEnglish(Entity a, Entity b, Entity c)
 {
     const Subject subject = Who(a);
-    const char* is = subject.gender == Gender::Plural ? "are" : "is";
+    const std::string is = Copula(IsName(a) ? b : a, subject.gender);
     if (b.category == c.category) {
         if (const auto parts = SharedAmounts(b, c, subject.gender)) {
             const auto& [head, first, second, tail] = *parts;
@@ -291,7 +291,7 @@ Narrator::Frames Narrator::EitherInEnglish(Entity a, Entity b, Entity c)
         Frames frames = PointedBack(first, second, a, b, c, true);
         if (frames.empty()) {
             frames.push_back({fmt::format("{} {} not {}, and one of the two {}", first.text,
-                                          first.gender == Gender::Plural ? "are" : "is", second.text, predicate),
+                                          Copula(IsName(b) ? c : b, first.gender), second.text, predicate),
                               "either/not-and-one",
                               {0, 1, 2}});
             frames.push_back({fmt::format("{} and {} are two different {}, and one of them {}", first.text, second.text,
@@ -396,15 +396,16 @@ Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c)
         return frames;
     }
     const auto [first, second] = std::array{Who(b), Who(c)};
-    const char* is = subject.gender == Gender::Plural ? "are" : "is";
+    const std::string is = Copula(IsName(a) ? b : a, subject.gender);
     const std::string& nouns = _theme.noun[English].forms[1];
     if (b.category != c.category) {
         if (IsName(a)) {
             // The three differ pairwise, so the name may lead: "Grace did not take up origami, and neither she nor
             // the origami folder hides gold in the flower bed".
             Frames frames = PointedBackAtName(subject, a, b, c);
-            frames.push_back({fmt::format("{} {} not {}, and neither of them is {}", first.text,
-                                          first.gender == Gender::Plural ? "are" : "is", second.text, subject.text),
+            const std::string was = Copula(IsName(b) ? c : b, first.gender);
+            frames.push_back({fmt::format("{} {} not {}, and neither of them {} {}", first.text, was, second.text,
+                                          was == "were" ? "was" : was, subject.text),
                               "neither/not-and-neither-is",
                               {0, 1, 2}});
             if (frames.size() > 1)
@@ -422,7 +423,7 @@ Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c)
         const std::string predicate = Plain("is", a, Gender::Masculine);
         Frames frames = PointedBack(first, second, a, b, c, false);
         frames.push_back({fmt::format("{} {} not {}, and neither of them {}", first.text,
-                                      first.gender == Gender::Plural ? "are" : "is", second.text, predicate),
+                                      Copula(IsName(b) ? c : b, first.gender), second.text, predicate),
                           "neither/not-and-neither",
                           {0, 1, 2}});
         // "Two different skippers" is a ledger's aside; where the words allow, that the two differ is a plain fact.
@@ -740,6 +741,17 @@ Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)
     return frames;
 }
 
+std::string Narrator::Copula(Entity described, Gender gender) const
+{
+    // "The skipper with the horn was either Freya or Anton" in a level told in the past, "is" where its facts still
+    // hold ("does not hide gold in the teapot").
+    const std::string& denial = Phrases(described.category, "not").front().text;
+    const bool past = std::ranges::any_of(std::array{"did ", "was ", "were ", "had "},
+                                          [&](const char* verb) { return denial.starts_with(verb); });
+    const bool plural = gender == Gender::Plural;
+    return past ? (plural ? "were" : "was") : (plural ? "are" : "is");
+}
+
 std::optional<std::string> Narrator::Pronoun(Entity entity) const
 {
     // Only a name's owner is known, and the Russian title carries its gender for both languages.
@@ -795,9 +807,10 @@ std::optional<std::string> Narrator::PointedBack(const Subject& named, Entity na
         if (!pointer)
             return std::nullopt;
         if (identity) {
-            return fmt::format("{} {}, and {} is {} {} {} {}", named.text, denial, Who(shared).text,
-                               either ? "either" : "neither", *pointer, either ? "or" : "nor",
-                               WhoUnlike(apart, denial).text);
+            const Subject subject = Who(shared);
+            return fmt::format("{} {}, and {} {} {} {} {} {}", named.text, denial, subject.text,
+                               Copula(shared, subject.gender), either ? "either" : "neither", *pointer,
+                               either ? "or" : "nor", WhoUnlike(apart, denial).text);
         }
         const bool stop = pointing == Pointing::Stop;
         const char* joint = stop ? (either ? ". Either" : ". Neither") : (either ? ", and either" : ", and neither");
