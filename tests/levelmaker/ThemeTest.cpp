@@ -257,18 +257,18 @@ ru ask: кто в какой шляпе
 }
 
 // Of four, "A, B, C and D are four different guests" is a tally to check; the three are told apart as facts, and then
-// named again as the ones the fourth is not.
+// the fourth is none of them.
 TEST(Theme, AFourRollIsToldApartBeforeItsFourth)
 {
     const Theme theme = WithHats();
     constexpr Entity red{3, 0};
     const std::vector<std::pair<Language, std::string>> cases{
         {English,
-         "Ada did not bring an apple, and neither she nor the guest with the apple took seat 1. Neither Ada, nor the "
-         "guest with the apple, nor the guest in seat 1 wore the red hat."},
+         "Ada did not bring an apple, and neither she nor the guest with the apple took seat 1. Neither they nor the "
+         "guest in seat 1 wore the red hat."},
         {Russian,
-         "Ада не приходила с яблоком, и ни она, ни гость, пришедший с яблоком, не сидели на месте 1. Ни Ада, ни гость, "
-         "пришедший с яблоком, ни гость на месте 1 не носили красную шляпу."}};
+         "Ада не приходила с яблоком, и ни она, ни гость, пришедший с яблоком, не сидели на месте 1. Ни они, ни гость "
+         "на месте 1 не носили красную шляпу."}};
     for (const auto& [language, expected] : cases) {
         Narrator narrator(theme, language, Random("test"));
         std::set<std::string> said;

@@ -697,17 +697,16 @@ Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)
             return frames;
     }
     // Of four, a list with a tally is hard to take in: the three are told apart as plain facts, and then the fourth is
-    // what none of them is, with the three named again ("none of the three" sends a reader to count them). "Neither
-    // he nor …" must then be said of the third, which needs predicates.
+    // what none of them is, the third named ("none of the three" sends a reader to count them). "Neither he nor …"
+    // must then be said of the third, which needs predicates.
     if (!three && !IsName(entities[order[3]]) && (_language == English || DeniesInPlural(denied.category))) {
         const Frames pointed = PointedBack(otherSubjects[0], otherSubjects[1], entities[order[3]], entities[order[1]],
                                            entities[order[2]], false);
-        const std::vector<std::string> three{otherSubjects[0].text, otherSubjects[1].text,
-                                             Who(entities[order[3]]).text};
-        const std::string none = _language == English ? fmt::format("Neither {}, nor {}, nor {} {}", three[0], three[1],
-                                                                    three[2], Plain("is", denied, Gender::Masculine))
-                                                      : fmt::format("Ни {}, ни {}, ни {} {}", three[0], three[1],
-                                                                    three[2], *Denial(denied, Gender::Plural));
+        // "They" are the two that "neither he nor …" was just said of.
+        const std::string third = Who(entities[order[3]]).text;
+        const std::string none =
+            _language == English ? fmt::format("Neither they nor {} {}", third, Plain("is", denied, Gender::Masculine))
+                                 : fmt::format("Ни они, ни {} {}", third, *Denial(denied, Gender::Plural));
         if (!pointed.empty())
             frames.push_back({pointed.front().text + ". " + none, "different/he-nor-then-none", order});
     }
