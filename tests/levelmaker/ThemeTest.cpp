@@ -180,6 +180,13 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
         {{ClueKind::Pairs, {Ada, Bob, Apple, Plum}},
          Russian,
          {"Либо Ада пришла с яблоком, а Боб пришёл со сливой, либо наоборот."}},
+        // "Ada, the guest with the apple and …" reads at first as Ada being that guest: a lone name goes last.
+        {{ClueKind::Different, {Ada, Apple, Seat1}},
+         English,
+         {"Ada did not bring an apple, and neither she nor the guest with the apple took seat 1.",
+          "Ada did not bring an apple. Neither she nor the guest with the apple took seat 1.",
+          "Ada did not bring an apple, and the guest in seat 1 was neither Ada nor the guest with the apple.",
+          "The guest with the apple, the guest in seat 1 and Ada are three different guests."}},
         {{ClueKind::Different, {Ada, Apple, Seat1}},
          Russian,
          {"Ада не приходила с яблоком, и ни она, ни гость, пришедший с яблоком, не сидели на месте 1.",

@@ -652,14 +652,20 @@ Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)
     }
     const bool three = subjects.size() == 3;
     const auto& noun = _theme.noun[_language].forms;
+    // In a list, "Olaf, the skipper of the Walrus, …" reads as Olaf being that skipper: a lone name goes last, after
+    // "and".
+    const auto roll = [&](std::vector<std::string> items, bool named) {
+        if (named && std::ranges::count_if(entities, IsName) == 1)
+            std::rotate(items.begin(), items.begin() + 1, items.end());
+        return Listed(items, _language);
+    };
     Frames frames;
     if (_language == English) {
-        frames.push_back(
-            {fmt::format("{} are {} different {}", Listed(texts, English), three ? "three" : "four", noun[1]),
-             "different/count", roles});
+        frames.push_back({fmt::format("{} are {} different {}", roll(texts, true), three ? "three" : "four", noun[1]),
+                          "different/count", roles});
     } else if (std::ranges::none_of(texts, [](const std::string& text) { return Contains(text, ","); })) {
         // Russian descriptions have commas of their own, and a list of them would run together.
-        frames.push_back({fmt::format("{} — разные {}", Listed(texts, Russian), noun[1]), "different/list", roles});
+        frames.push_back({fmt::format("{} — разные {}", roll(texts, true), noun[1]), "different/list", roles});
     }
     // Otherwise, or for a change, one description becomes what none of the others is. "Ни A, ни B не ..." needs a
     // denial that agrees with the plural.
@@ -712,10 +718,10 @@ Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)
     }
     if (_language == English) {
         // The roll first, then what none of it did: a long list before the verb is hard to take in.
-        frames.push_back(
-            {fmt::format("{} are {} different {}, and {} {}", Listed(others, English), three ? "two" : "three", noun[1],
-                         three ? "neither" : "none of them", Plain("is", denied, Gender::Masculine)),
-             "different/none-of", order});
+        frames.push_back({fmt::format("{} are {} different {}, and {} {}", roll(others, IsName(entities[order[1]])),
+                                      three ? "two" : "three", noun[1], three ? "neither" : "none of them",
+                                      Plain("is", denied, Gender::Masculine)),
+                          "different/none-of", order});
         if (three) {
             frames.push_back({fmt::format("neither {} nor {} — two different {} — {}", others[0], others[1], noun[1],
                                           Plain("is", denied, Gender::Masculine)),
