@@ -170,6 +170,9 @@ const std::vector<Form>& Forms()
         {"either/he-identity", "ttt", eitherApart, {"either", "or"}, {"либо"}},
         // «Дина или выбрала сиреневую глазурь, или слепила вазу, но не то и другое сразу.»
         {"either/or-not-together", "ttt", either, {}, {"или", "не то и другое"}},
+        // "Runa keeps the seal or has 120 steps to climb — only one of the two."; «Рита держит тюленя или живёт в
+        // башне на 120 ступеней — только что-то одно.»
+        {"either/only-one", "ttt", either, {"or", "only one of the two"}, {"или", "только что-то одно"}},
         {"different/count", "ttt+", different, {"different"}, {"разные"}},
         {"different/list", "ttt+", different, {"different"}, {"разные"}},
         // «Ни A, ни B, ни C не пугались тени, и все трое — разные сторожа»; of three, also «A и B — разные сторожа, и

@@ -39,6 +39,8 @@ std::string Skeleton(const std::string& form)
                                                           {"different/he-nor-then-none", "neither/he-nor"},
                                                           {"either/he-identity", "neither/he-identity"},
                                                           {"either/not-and-one", "neither/not-and-neither"},
+                                                          {"either/predicates-not-both", "either/or-not-both"},
+                                                          {"either/or-not-together", "either/or-not-both"},
                                                           {"either/apart", "neither/apart"}};
     const auto found = alike.find(form);
     return found == alike.end() ? form : found->second;
@@ -303,7 +305,9 @@ Narrator::Frames Narrator::EitherInEnglish(Entity a, Entity b, Entity c)
     }
     const auto [first, second] = std::array{Plain("is", b, subject.gender), Plain("is", c, subject.gender)};
     Frames frames{
-        {fmt::format("{} {} or {}, but not both", subject.text, first, second), "either/or-not-both", {0, 1, 2}}};
+        {fmt::format("{} {} or {}, but not both", subject.text, first, second), "either/or-not-both", {0, 1, 2}},
+        // A level with three "but not both" reads as a form: the same said another way.
+        {fmt::format("{} {} or {} — only one of the two", subject.text, first, second), "either/only-one", {0, 1, 2}}};
     // "Irma either is the florist" puts "either" before a verb that wants it after.
     const std::string verb = Split(first, ' ').front();
     if (std::ranges::count(std::array<std::string_view, 4>{"is", "was", "are", "were"}, verb) == 0) {
@@ -366,12 +370,14 @@ Narrator::Frames Narrator::EitherInRussian(Entity a, Entity b, Entity c)
     }
     const auto [first, second] = std::array{Plain("is", b, subject.gender), Plain("is", c, subject.gender)};
     // Each wording says outright that only one of the two holds.
-    return {{fmt::format("{} либо {}, либо {}, но не то и другое сразу", subject.text, first, second),
-             "either/predicates-not-both",
-             {0, 1, 2}},
-            {fmt::format("{} или {}, или {}, но не то и другое сразу", subject.text, first, second),
-             "either/or-not-together",
-             {0, 1, 2}}};
+    return {
+        {fmt::format("{} либо {}, либо {}, но не то и другое сразу", subject.text, first, second),
+         "either/predicates-not-both",
+         {0, 1, 2}},
+        {fmt::format("{} или {}, или {}, но не то и другое сразу", subject.text, first, second),
+         "either/or-not-together",
+         {0, 1, 2}},
+        {fmt::format("{} {} или {} — только что-то одно", subject.text, first, second), "either/only-one", {0, 1, 2}}};
 }
 
 // Of b and c from different categories, the sentence must also say that they are two subjects, or it leaves open
