@@ -33,7 +33,7 @@ public:
     }
     bool IsRewardedInProgress() const override { return false; }
     void DisplayBanner() override {}
-    bool IsDisplayBanner() const override { return false; }
+    bool IsDisplayBanner() const override { return Banner; }
     contracts::BannerPosition GetBannerPosition() const override { return contracts::BannerPosition::Bottom; }
 
     /// The video pays and closes.
@@ -47,6 +47,8 @@ public:
 
     std::vector<contracts::AdPlacementName> Interstitials;
     std::optional<contracts::RewardedRequest> Video;
+    /// Takes its room from the board, as for a player past the first levels.
+    bool Banner = false;
 };
 
 /// The whole game, with the ordinary win screen after every level.

@@ -86,6 +86,8 @@ TEST_P(ShippedLevels, EachOpensAndIsWonByItsSolution)
 {
     // Nobody looks, and painting would take most of the time.
     Game.Options.WindowSize = {54, 96};
+    // The board, and so every title's strip, is at its smallest beside a banner.
+    Ads.Banner = true;
     support::StartAtMenu(Game);
     const auto& map = Game.Get<data::ILevelMapWrapper>();
     ASSERT_EQ(map.LevelCount(GetParam().Key), GetParam().Levels);
