@@ -393,7 +393,11 @@ const Form* FindForm(const std::string& name)
 
 bool HasWord(const std::string& text, const std::string& word)
 {
-    const std::string lower = Lower(text), wanted = Lower(word);
+    // A no-break space joins words as a space does.
+    std::string spaced = text;
+    for (size_t at = spaced.find("\u00A0"); at != std::string::npos; at = spaced.find("\u00A0", at))
+        spaced.replace(at, 2, " ");
+    const std::string lower = Lower(spaced), wanted = Lower(word);
     for (size_t at = lower.find(wanted); at != std::string::npos; at = lower.find(wanted, at + 1)) {
         const size_t end = at + wanted.size();
         if ((at == 0 || !LetterBefore(lower, at)) && (end == lower.size() || !LetterAt(lower, end)))

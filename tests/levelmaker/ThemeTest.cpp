@@ -332,9 +332,10 @@ TEST(Theme, WhatMustNotPartAtALineEndIsJoined)
     for (const auto& [text, joined] :
          std::vector<Case>{{"The 5 kg bag, not the 15 kg one.", "The 5\u00A0kg bag, not the 15\u00A0kg one."},
                            {"Came 5 kgs and 5 km later.", "Came 5 kgs and 5 km later."},
-                           {"Мешок в 10 кг, — не Ада.", "Мешок в 10\u00A0кг,\u00A0— не Ада."},
+                           {"Мешок в 10 кг, — не Ада.", "Мешок в\u00A010\u00A0кг,\u00A0— не Ада."},
+                           {"К утру в саду, а не вверху.", "К\u00A0утру в\u00A0саду, а\u00A0не вверху."},
                            {"— Ада — это гость.", "— Ада\u00A0— это гость."},
-                           {"Номер № 12 и No. 3, но не No. one.", "Номер №\u00A012 и No.\u00A03, но не No. one."},
+                           {"Номер № 12 и No. 3, но не No. one.", "Номер №\u00A012 и\u00A0No.\u00A03, но не No. one."},
                            {"Mr Grey, Mrs Lee, Dr Moss and Ms Ray; not Dr who or OMr Grey.",
                             "Mr\u00A0Grey, Mrs\u00A0Lee, Dr\u00A0Moss and Ms\u00A0Ray; not Dr who or OMr Grey."}})
         EXPECT_EQ(Unbroken(text, units), joined) << text;

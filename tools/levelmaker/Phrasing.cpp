@@ -150,6 +150,17 @@ std::string Unbroken(const std::string& text, const std::set<std::string>& units
     }
     // A dash that opens a line reads as the start of a reply, and a sign or a title is lost without what it names.
     joined = ReplaceAll(std::move(joined), " — ", "\u00A0— ");
+    // A Russian word of one letter («в», «к», «и») left at a line's end reads as a slip of the typesetter.
+    for (const std::string_view letter :
+         {"в", "к", "с", "у", "о", "и", "а", "я", "В", "К", "С", "У", "О", "И", "А", "Я"}) {
+        const std::string word = std::string(letter) + " ";
+        for (size_t at = joined.find(word); at != std::string::npos; at = joined.find(word, at + 1)) {
+            const bool alone = at == 0 || joined[at - 1] == ' ' || joined.compare(at - 2, 2, "\u00A0") == 0 ||
+                               joined.compare(at - 2, 2, "«") == 0 || joined[at - 1] == '(';
+            if (alone)
+                joined.replace(at + letter.size(), 1, "\u00A0");
+        }
+    }
     for (const std::string_view before : {"№ ", "No. "}) {
         for (char digit = '0'; digit <= '9'; ++digit) {
             const std::string from = std::string(before) + digit;
