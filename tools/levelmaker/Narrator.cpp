@@ -848,8 +848,9 @@ std::optional<std::string> Narrator::PointedBack(const Subject& named, Entity na
     if (identity) {
         // «Кирилл не занимал стенд 2. За дым извинялся не он и не тот, кто занял стенд 2»: what the third did leads,
         // and then who did not do it. Joined by «а», the two facts would seem set against each other.
+        // «Не этот рыцарь» would point back across the full stop at a description: only a name or a thing is said so.
         const Phrase& claim = Phrases(shared.category, "is").front();
-        if (Contains(claim.text, "{A") || claim.text.starts_with("не "))
+        if (Contains(claim.text, "{A") || claim.text.starts_with("не ") || (_theme.people && !IsName(namedEntity)))
             return std::nullopt;
         return fmt::format("{} {}. {} {} {}{} {}", named.text, denial, Capitalised(Plain("is", shared, named.gender)),
                            either ? "либо" : "не", *pointer, either ? ", либо" : " и не",
