@@ -89,10 +89,17 @@ bool OneUnit(const std::string& a, const std::string& b)
 /// case.
 std::vector<std::vector<std::string>> Heard(const std::string& text)
 {
+    // Words every phrase has say nothing twice.
+    static const std::set<std::string> common{"the",  "and", "who", "with", "that", "whose", "тот",
+                                              "того", "кто", "что", "чей",  "чья",  "чьи"};
     std::vector<std::vector<std::string>> words;
     for (std::string word : Split(Lowered(text), ' ')) {
-        std::erase_if(word, [](char c) { return std::string_view(",.;:!?()«»").find(c) != std::string_view::npos; });
-        if (LetterCount(word) < 3 || std::ranges::any_of(word, [](char c) { return std::isdigit(c) != 0; }))
+        // A phrase's own forms: "{поймал|поймала|поймали}" is "поймал", "{t}" is nothing.
+        if (word.starts_with('{'))
+            word = word.substr(1, word.find_first_of("|}") - 1);
+        std::erase_if(word, [](char c) { return std::string_view(",.;:!?()«»~{}").find(c) != std::string_view::npos; });
+        if (LetterCount(word) < 3 || common.contains(word) ||
+            std::ranges::any_of(word, [](char c) { return std::isdigit(c) != 0; }))
             continue;
         std::vector<std::string> letters;
         for (const char c : word) {
@@ -972,12 +979,17 @@ Narrator::Subject Narrator::WhoUnlike(Entity entity, const std::string& said)
             return std::ranges::any_of(heard, [&](const auto& before) { return HeardAlike(word, before); });
         });
     };
+    size_t chosen = start;
     Subject best = SubjectOf(phrases[start], entity);
     for (size_t i = 1; i < phrases.size(); ++i) {
-        Subject subject = SubjectOf(phrases[(start + i) % phrases.size()], entity);
-        if (again(subject) < again(best))
+        const size_t at = (start + i) % phrases.size();
+        Subject subject = SubjectOf(phrases[at], entity);
+        if (again(subject) < again(best)) {
             best = std::move(subject);
+            chosen = at;
+        }
     }
+    _clueTurns[fmt::format("who* {}", entity.category)] = {chosen, phrases.size()};
     return best;
 }
 
@@ -1029,7 +1041,11 @@ std::string Narrator::Sentence(const Phrase& phrase, Entity a, Entity b, Blanks 
         throw SourceError(phrase.place, fmt::format("\"{}\" does not name {{A}}", phrase.text));
     // A is chosen first, since a verb that agrees with it may stand before it.
     const std::string lead = phrase.text.substr(open + 1, phrase.text.find('}', open) - open - 1);
-    const Subject subject = Who(a, KeyOf(lead));
+    // "The angler who caught the pike caught the 25 cm fish": the subject is told in the words its predicate does not
+    // use.
+    const Subject subject = KeyOf(lead) == "who" && !_clueTurns.contains(fmt::format("who* {}", a.category))
+                                ? WhoUnlike(a, phrase.text)
+                                : Who(a, KeyOf(lead));
     blanks.gender = subject.gender;
     blanks.subject = [&](const std::string& name) {
         if (name == lead)
