@@ -264,6 +264,18 @@ ru ask: кто в какой шляпе
                               "use: Guest, Fruit, Seat, Hat"));
 }
 
+// «Тот, кто сидел с яблоком, не сидел на месте 1» says «сидел» twice where another phrase says it once.
+TEST(Theme, ASubjectIsToldInWordsItsPredicateDoesNotEcho)
+{
+    const Theme theme = Checked(ReplaceAll(Picnic, "ru who: гость, пришедший с {1},",
+                                           "ru who: тот, кто сидел с {1}, | гость, пришедший с {1},"));
+    Narrator narrator(theme, Russian, Random("test"));
+    for (int turn = 0; turn < 4; ++turn) {
+        const std::string text = narrator.Say({ClueKind::Not, {Apple, Seat1}}).text;
+        EXPECT_TRUE(text.starts_with("Гость, пришедший с яблоком,")) << text;
+    }
+}
+
 // Of four, "A, B, C and D are four different guests" is a tally to check; the three are told apart as facts, and then
 // the fourth is none of them.
 TEST(Theme, AFourRollIsToldApartBeforeItsFourth)
