@@ -287,8 +287,8 @@ TEST(Theme, AFourRollIsToldApartBeforeItsFourth)
          "Ada did not bring an apple, and neither she nor the guest with the apple took seat 1. Neither they nor the "
          "guest in seat 1 wore the red hat."},
         {Russian,
-         "Ада не приходила с яблоком, и ни она, ни гость, пришедший с яблоком, не сидели на месте 1. Ни они, ни гость "
-         "на месте 1 не носили красную шляпу."}};
+         "Ада не приходила с яблоком, и ни она, ни гость, пришедший с яблоком, не сидели на месте 1. Ни эти двое, ни "
+         "гость на месте 1 не носили красную шляпу."}};
     for (const auto& [language, expected] : cases) {
         Narrator narrator(theme, language, Random("test"));
         std::set<std::string> said;

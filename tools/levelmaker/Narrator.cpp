@@ -519,9 +519,10 @@ Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c)
         }
         Frames frames = PointedBack(first, second, a, b, c, false);
         const bool pointed = !frames.empty();
-        // Nothing is set against the first half, so «и», not «но»; and «X — не Y» of two descriptions is a
-        // logician's sentence, said only where nothing plainer can be.
-        if (!Turned(first, second, c) && (IsName(b) || !pointed)) {
+        // Nothing is set against the first half, so «и», not «но»; and «X — не Y» is a logician's sentence, and «ни
+        // тот, ни другой» after «тот, кто …» reads as "neither that one nor another": said only where nothing plainer
+        // can be.
+        if (!Turned(first, second, c) && !pointed) {
             frames.push_back({fmt::format("{} — не {}, и {}", first.text, second.text,
                                           NeitherOfThem(first, second, gender, a, true)),
                               "neither/not-and-neither",
@@ -721,11 +722,14 @@ Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)
     if (!three && !IsName(entities[order[3]]) && (_language == English || DeniesInPlural(denied.category))) {
         const Frames pointed = PointedBack(otherSubjects[0], otherSubjects[1], entities[order[3]], entities[order[1]],
                                            entities[order[2]], false);
-        // "They" are the two that "neither he nor …" was just said of.
+        // "They" are the two that "neither he nor …" was just said of; Russian readers look back for «они», and «эти
+        // двое» shows them at once. Things are named again.
         const std::string third = Who(entities[order[3]]).text;
+        const std::string two = _theme.people ? std::string("эти двое")
+                                              : fmt::format("{}, ни {}", otherSubjects[0].text, otherSubjects[1].text);
         const std::string none =
             _language == English ? fmt::format("Neither they nor {} {}", third, Plain("is", denied, Gender::Masculine))
-                                 : fmt::format("Ни они, ни {} {}", third, *Denial(denied, Gender::Plural));
+                                 : fmt::format("Ни {}, ни {} {}", two, third, *Denial(denied, Gender::Plural));
         if (!pointed.empty())
             frames.push_back({pointed.front().text + ". " + none, "different/he-nor-then-none", order});
     }
