@@ -863,9 +863,14 @@ std::optional<std::string> Narrator::PointedBack(const Subject& named, Entity na
         const Phrase& claim = Phrases(shared.category, "is").front();
         if (Contains(claim.text, "{A") || claim.text.starts_with("не ") || (_theme.people && !IsName(namedEntity)))
             return std::nullopt;
-        return fmt::format("{} {}. {} {} {}{} {}", named.text, denial, Capitalised(Plain("is", shared, named.gender)),
-                           either ? "либо" : "не", *pointer, either ? ", либо" : " и не",
-                           WhoUnlike(apart, denial).text);
+        // What was done leads and its verb comes last, as a person puts it: «Через дымоход заплыла не она»; a
+        // sentence does not open on a number, so «Заплатила 20 франков не она».
+        const auto words = Split(Plain("is", shared, named.gender), ' ');
+        const bool fronted = words.size() > 1 && !std::isdigit(static_cast<unsigned char>(words[1].front()));
+        const std::string deed =
+            fronted ? Join(std::span(words).subspan(1), " ") + " " + words.front() : Join(words, " ");
+        return fmt::format("{} {}. {} {} {}{} {}", named.text, denial, Capitalised(deed), either ? "либо" : "не",
+                           *pointer, either ? ", либо" : " и не", WhoUnlike(apart, denial).text);
     }
     // «Ни он, ни тот, кто …» needs a denial that agrees with the plural.
     if (!either && !DeniesInPlural(shared.category))
