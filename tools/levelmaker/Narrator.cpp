@@ -867,8 +867,9 @@ std::optional<std::string> Narrator::PointedBack(const Subject& named, Entity na
         // sentence does not open on a number, so «Заплатила 20 франков не она».
         const auto words = Split(Plain("is", shared, named.gender), ' ');
         const bool fronted = words.size() > 1 && !std::isdigit(static_cast<unsigned char>(words[1].front()));
-        const std::string deed =
-            fronted ? Join(std::span(words).subspan(1), " ") + " " + words.front() : Join(words, " ");
+        // A clause within the deed («новинку, которая работает на пару,») is closed before the verb that follows it.
+        const std::string rest = Join(std::span(words).subspan(fronted ? 1 : 0), " ");
+        const std::string deed = fronted ? rest + (Contains(rest, ", ") ? ", " : " ") + words.front() : rest;
         return fmt::format("{} {}. {} {} {}{} {}", named.text, denial, Capitalised(deed), either ? "либо" : "не",
                            *pointer, either ? ", либо" : " и не", WhoUnlike(apart, denial).text);
     }
