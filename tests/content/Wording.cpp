@@ -178,8 +178,8 @@ const std::vector<Form>& Forms()
         // «Ни A, ни B, ни C не пугались тени, и все трое — разные сторожа»; of three, also «A и B — разные сторожа, и
         // ни тот, ни другой не пугался тени».
         {"different/none-of", "ttt+", noneOf, {"neither|none", "different"}, {"ни|" + both, "разные"}},
-        // "Kasper does not sniff, and neither he nor the player who sniffs ordered the doughnut. Neither they
-        // nor the player who ordered the doughnut won in 35 moves."
+        // "Kasper does not sniff, and neither he nor the player who sniffs ordered the doughnut. Neither Kasper,
+        // nor the player who sniffs, nor the player who ordered the doughnut won in 35 moves."
         {"different/he-nor-then-none", "tttt", noneOf, {"neither", "nor"}, {"ни"}},
         // "Of Wendy and Martin, one ..."; «Из Ольги и Тамары одна заплатила 15 франков, а другая — 20 франков.»
         {"pairs/of", "tttt", pair, {"of", "the other"}, {"из", "один|одна|одно", other}},

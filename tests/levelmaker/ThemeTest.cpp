@@ -153,8 +153,7 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
          English,
          {"Ada did not bring an apple, and neither she nor the guest with the apple took seat 1.",
           "Ada did not bring an apple. Neither she nor the guest with the apple took seat 1.",
-          "Ada did not bring an apple, and the guest in seat 1 was neither Ada nor the guest with the apple.",
-          "Ada was not the guest with the apple, and neither of them took seat 1."}},
+          "Ada did not bring an apple, and the guest in seat 1 was neither Ada nor the guest with the apple."}},
         {{ClueKind::Neither, {Seat1, Ada, Apple}},
          Russian,
          {"Ада не приходила с яблоком, и ни она, ни гость, пришедший с яблоком, не сидели на месте 1.",
@@ -164,8 +163,7 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
          English,
          {"Ada did not bring an apple, and neither she nor the guest with the apple took seat 1.",
           "Ada did not bring an apple. Neither she nor the guest with the apple took seat 1.",
-          "Ada did not bring an apple, and the guest in seat 1 was neither Ada nor the guest with the apple.",
-          "The guest with the apple was not the guest in seat 1, and neither of them was Ada."}},
+          "Ada did not bring an apple, and the guest in seat 1 was neither Ada nor the guest with the apple."}},
         {{ClueKind::Neither, {Ada, Apple, Seat1}},
          Russian,
          {"Ада не приходила с яблоком, и ни она, ни гость, пришедший с яблоком, не сидели на месте 1.",
@@ -284,8 +282,8 @@ TEST(Theme, AFourRollIsToldApartBeforeItsFourth)
     constexpr Entity red{3, 0};
     const std::vector<std::pair<Language, std::string>> cases{
         {English,
-         "Ada did not bring an apple, and neither she nor the guest with the apple took seat 1. Neither they nor the "
-         "guest in seat 1 wore the red hat."},
+         "Ada did not bring an apple, and neither she nor the guest with the apple took seat 1. Neither Ada, nor the "
+         "guest with the apple, nor the guest in seat 1 wore the red hat."},
         {Russian,
          "Ада не приходила с яблоком, и ни она, ни гость, пришедший с яблоком, не сидели на месте 1. Ни эти двое, ни "
          "гость на месте 1 не носили красную шляпу."}};

@@ -415,14 +415,16 @@ Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c)
         if (IsName(a)) {
             // The three differ pairwise, so the name may lead: "Grace did not take up origami, and neither she nor
             // the origami folder hides gold in the flower bed".
+            // "X was not the Y, and neither of them …" sends a reader to ask who "them" are, one having just been said
+            // not to be the other: it is said only where no pointed build can be.
             Frames frames = PointedBackAtName(subject, a, b, c);
+            if (!frames.empty())
+                return frames;
             const std::string was = Copula(IsName(b) ? c : b, first.gender);
             frames.push_back({fmt::format("{} {} not {}, and neither of them {} {}", first.text, was, second.text,
                                           was == "were" ? "was" : was, subject.text),
                               "neither/not-and-neither-is",
                               {0, 1, 2}});
-            if (frames.size() > 1)
-                return frames;
             frames.push_back({fmt::format("{} and {} are two different {}, and neither is {}", first.text, second.text,
                                           nouns, subject.text),
                               "neither/apart-identity",
@@ -435,6 +437,8 @@ Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c)
         }
         const std::string predicate = Plain("is", a, Gender::Masculine);
         Frames frames = PointedBack(first, second, a, b, c, false);
+        if (!frames.empty())
+            return frames;
         frames.push_back({fmt::format("{} {} not {}, and neither of them {}", first.text,
                                       Copula(IsName(b) ? c : b, first.gender), second.text, predicate),
                           "neither/not-and-neither",
@@ -722,14 +726,18 @@ Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)
     if (!three && !IsName(entities[order[3]]) && (_language == English || DeniesInPlural(denied.category))) {
         const Frames pointed = PointedBack(otherSubjects[0], otherSubjects[1], entities[order[3]], entities[order[1]],
                                            entities[order[2]], false);
-        // "They" are the two that "neither he nor …" was just said of; Russian readers look back for «они», and «эти
-        // двое» shows them at once. Things are named again.
+        // Readers looked back in vain for "they" and «они»: English names the two again, Russian says «эти двое»,
+        // which points at once at the two just named. Things are named again in both.
         const std::string third = Who(entities[order[3]]).text;
-        const std::string two = _theme.people ? std::string("эти двое")
-                                              : fmt::format("{}, ни {}", otherSubjects[0].text, otherSubjects[1].text);
+        const bool named = _language == English || !_theme.people;
+        const std::string two = !named ? std::string("эти двое")
+                                : _language == English
+                                    ? fmt::format("{}, nor {}", otherSubjects[0].text, otherSubjects[1].text)
+                                    : fmt::format("{}, ни {}", otherSubjects[0].text, otherSubjects[1].text);
         const std::string none =
-            _language == English ? fmt::format("Neither they nor {} {}", third, Plain("is", denied, Gender::Masculine))
-                                 : fmt::format("Ни {}, ни {} {}", two, third, *Denial(denied, Gender::Plural));
+            _language == English
+                ? fmt::format("Neither {}, nor {} {}", two, third, Plain("is", denied, Gender::Masculine))
+                : fmt::format("Ни {}, ни {} {}", two, third, *Denial(denied, Gender::Plural));
         if (!pointed.empty())
             frames.push_back({pointed.front().text + ". " + none, "different/he-nor-then-none", order});
     }
