@@ -363,9 +363,10 @@ Narrator::Frames Narrator::EitherInRussian(Entity a, Entity b, Entity c)
                               "either/subjects-apart",
                               {0, 1, 2}});
         }
-        // «Кто» takes a masculine verb whoever it stands for; it is said of people only. «X — не Y» of two
-        // descriptions is a logician's sentence; of a name it is plain.
-        if (!Turned(first, second, c) && (IsName(b) || !pointed)) {
+        // «Кто» takes a masculine verb whoever it stands for; it is said of people only. «X — не Y, но кто-то из них
+        // двоих …» sends a reader to look for the second and sets «но» against nothing: said only where nothing
+        // plainer can be.
+        if (!Turned(first, second, c) && !pointed) {
             frames.push_back({_theme.people ? fmt::format("{} — не {}, но кто-то из них двоих {}", first.text,
                                                           second.text, Plain("is", a, Gender::Masculine))
                                             : fmt::format("{} — не {}, но {} из них {}", first.text, second.text, one,
