@@ -642,6 +642,17 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
                                 : Plain("is", d, second.gender)),
              "pairs/or-the-other-way",
              {0, 1, 2, 3}});
+        // «Даша и Марат пили чай и молоко, но кто что — неизвестно»: only the verb is shared, so that the two things
+        // stay two («купили книгу в кожаном и деревянном переплёте» would be one book), and it must agree with both.
+        const auto question = _theme.people ? Question(c.category) : std::nullopt;
+        const auto both = SharedAmounts(c, d, Gender::Plural);
+        const auto single = Shared("is", c, d, Gender::Masculine);
+        if (question && both && single && both->head != single->head && Split(both->head, ' ').size() == 1) {
+            frames.push_back({fmt::format("{} и {} {} {} и {}, но {} — неизвестно", first.text, second.text, both->head,
+                                          both->first, Trim(both->second + " " + both->tail), *question),
+                              "pairs/shared-who-which",
+                              {0, 1, 2, 3}});
+        }
     }
     // «Один из двоих — A или B — …» reads as a case gone wrong; with nothing else to say it with, the two are named
     // and the facts follow them.
@@ -770,6 +781,24 @@ Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)
         {fmt::format("{} {}, и {} разные {}", Join(nots, ", "), *Denial(denied, Gender::Plural), all, noun[1]),
          "different/none-of", order});
     return frames;
+}
+
+std::optional<std::string> Narrator::Question(int category) const
+{
+    // The category's own question, to its question word: «кто что», «кто где», «кто на что».
+    static const std::set<std::string> asking{"что", "чём",   "чем",     "чего",  "чему",  "кого",  "кому",
+                                              "кем", "ком",   "сколько", "когда", "где",   "куда",  "откуда",
+                                              "как", "какой", "какую",   "какое", "какие", "каким", "какого"};
+    const auto words = Split(Phrases(category, "ask").front().text, ' ');
+    if (words.size() < 2 || words.front() != "кто")
+        return std::nullopt;
+    for (size_t at = 1; at < words.size(); ++at) {
+        // «Кто какой» asks nothing without its noun: «кто какой чай».
+        const bool which = words[at].starts_with("как") && words[at] != "как";
+        if (asking.contains(words[at]))
+            return Join(std::span(words).first(std::min(words.size(), at + (which ? 2 : 1))), " ");
+    }
+    return std::nullopt;
 }
 
 std::string Narrator::Copula(Entity described, Gender gender) const
