@@ -46,6 +46,13 @@ std::string Skeleton(const std::string& form)
     return found == alike.end() ? form : found->second;
 }
 
+/// The record of a clue's subjects of one category: «who.gen» gives the phrases of «who» in the genitive, in the same
+/// order, so the two share one.
+std::string DescribedKind(const std::string& key, int category)
+{
+    return key == "who" || key == "who.gen" ? fmt::format("who* {}", category) : fmt::format("{} {}", key, category);
+}
+
 /// "A.loaf" is the key "who.loaf".
 std::string KeyOf(const std::string& placeholder)
 {
@@ -440,13 +447,11 @@ Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c)
         Frames frames = PointedBack(first, second, a, b, c, false);
         if (!frames.empty())
             return frames;
+        // With nothing plainer to say, "two different skippers" is a ledger's aside beside it.
         frames.push_back({fmt::format("{} {} not {}, and neither of them {}", first.text,
                                       Copula(IsName(b) ? c : b, first.gender), second.text, predicate),
                           "neither/not-and-neither",
                           {0, 1, 2}});
-        // "Two different skippers" is a ledger's aside; where the words allow, that the two differ is a plain fact.
-        if (frames.size() > 1)
-            return frames;
         frames.push_back(
             {fmt::format("{} and {} are two different {}, and neither {}", first.text, second.text, nouns, predicate),
              "neither/apart",
@@ -1006,10 +1011,9 @@ Narrator::Subject Narrator::Who(Entity entity, const std::string& key, bool fres
 {
     // Two subjects of one kind in a clue are described alike: "the rumba performer … than the polka performer", not
     // "the artist who performed to the rumba … than the polka performer".
-    // «Who.gen» gives the same phrases in the genitive, in the same order, so the two share their place in a clue.
     const auto& phrases = Phrases(entity.category, key);
     const std::string list = fmt::format("{} {}", key, entity.category);
-    const std::string kind = key == "who" || key == "who.gen" ? fmt::format("who* {}", entity.category) : list;
+    const std::string kind = DescribedKind(key, entity.category);
     const auto said = _clueTurns.find(kind);
     const bool again = said != _clueTurns.end() && said->second.second == phrases.size() && !fresh;
     const size_t at = again ? said->second.first : Turn(list, phrases.size());
@@ -1029,15 +1033,17 @@ Narrator::Subject Narrator::WhoUnlike(Entity entity, const std::string& said)
     };
     size_t chosen = start;
     Subject best = SubjectOf(phrases[start], entity);
+    auto fewest = again(best);
     for (size_t i = 1; i < phrases.size(); ++i) {
         const size_t at = (start + i) % phrases.size();
         Subject subject = SubjectOf(phrases[at], entity);
-        if (again(subject) < again(best)) {
+        if (const auto repeated = again(subject); repeated < fewest) {
             best = std::move(subject);
             chosen = at;
+            fewest = repeated;
         }
     }
-    _clueTurns[fmt::format("who* {}", entity.category)] = {chosen, phrases.size()};
+    _clueTurns[DescribedKind("who", entity.category)] = {chosen, phrases.size()};
     return best;
 }
 
@@ -1091,7 +1097,7 @@ std::string Narrator::Sentence(const Phrase& phrase, Entity a, Entity b, Blanks 
     const std::string lead = phrase.text.substr(open + 1, phrase.text.find('}', open) - open - 1);
     // "The angler who caught the pike caught the 25 cm fish": the subject is told in the words its predicate does not
     // use.
-    const Subject subject = KeyOf(lead) == "who" && !_clueTurns.contains(fmt::format("who* {}", a.category))
+    const Subject subject = KeyOf(lead) == "who" && !_clueTurns.contains(DescribedKind("who", a.category))
                                 ? WhoUnlike(a, phrase.text)
                                 : Who(a, KeyOf(lead));
     blanks.gender = subject.gender;
