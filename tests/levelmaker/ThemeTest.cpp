@@ -4,6 +4,7 @@
 #include "levelmaker/Text.h"
 #include "levelmaker/ThemeReader.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -324,6 +325,30 @@ TEST(Theme, TwoSubjectsOfOneKindInAClueAreDescribedAlike)
         EXPECT_EQ(Contains(text, "apple eater"), Contains(text, "plum eater")) << text;
     }
     EXPECT_EQ(eaters, 3);
+}
+
+// "The host must piece together the day. Piece together who …" says its verb twice; the task takes another lead.
+TEST(Theme, TheTaskDoesNotRepeatTheStorysVerb)
+{
+    const Theme theme = Checked(Picnic);
+    struct Case {
+        Language language;
+        const char* opening;
+        const char* echo;
+    };
+    for (const auto& [language, opening, echo] :
+         std::vector<Case>{{English, "The host must piece together the picnic.", "Piece together "},
+                           {Russian, "Хозяин разбирается, как прошёл пикник.", "Разберитесь, "}}) {
+        std::set<std::string> leads;
+        for (int seed = 0; seed < 12; ++seed) {
+            Narrator narrator(theme, language, Random(fmt::format("story {}", seed)));
+            const std::string story = narrator.Story({opening, "test:1"}, {0, 1, 2}, 3);
+            const std::string task = story.substr(std::string_view(opening).size() + 1);
+            EXPECT_FALSE(task.starts_with(echo)) << story;
+            leads.insert(task.substr(0, task.find(' ')));
+        }
+        EXPECT_EQ(leads.size(), 2u) << "the other two leads still take turns";
+    }
 }
 
 TEST(Theme, QuotesAreTypographic)

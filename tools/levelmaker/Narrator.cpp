@@ -177,11 +177,24 @@ std::string Narrator::Story(const Phrase& opening, const std::vector<int>& categ
         if (category != 0)
             questions.push_back(Fill(NextPhrase(category, "ask"), {}));
     }
-    // The task is the same in every level, so its lead varies a little, lest it read as a form to fill in.
+    // The task is the same in every level, so its lead varies a little, lest it read as a form to fill in; and a
+    // story that has just said "must piece together" is not told "Piece together" again.
     static const Translated<std::array<const char*, 3>> leads{
         {{"Work out ", "Find out ", "Piece together "}, {"Выясните, ", "Установите, ", "Разберитесь, "}}};
-    const char* lead = leads[_language][Turn("task", 3)];
-    sentences.push_back(Polish(lead + Listed(questions, _language), _language));
+    static const Translated<std::array<std::vector<std::string>, 3>> stems{
+        {{{{"work"}, {"find", "found"}, {"piece"}}}, {{{"выясн"}, {"установ"}, {"разбер", "разбир", "разобра"}}}}};
+    const std::vector<std::string> told = Split(Lowered(Join(sentences, " ")), ' ');
+    const auto heard = [&](size_t lead) {
+        return std::ranges::any_of(told, [&](const std::string& word) {
+            return std::ranges::any_of(stems[_language][lead],
+                                       [&](const std::string& stem) { return word.starts_with(stem); });
+        });
+    };
+    const size_t turn = Turn("task", 3);
+    size_t pick = turn;
+    for (size_t i = 1; i < 3 && heard(pick); ++i)
+        pick = (turn + i) % 3;
+    sentences.push_back(Polish(leads[_language][pick] + Listed(questions, _language), _language));
     return Join(sentences, " ");
 }
 
