@@ -53,7 +53,7 @@ bool True(const Clue& clue, const Solution& solution)
     case ClueKind::Different:
         for (size_t i = 0; i < e.size(); ++i) {
             for (size_t j = 0; j < i; ++j) {
-                if (together(e[i], e[j]))
+                if (together(e[i], e[j]) && (j == 0 || !clue.loose))
                     return false;
             }
         }
@@ -128,6 +128,7 @@ TEST(CheckOffTest, ACrossThatACheckHasGreyedIsNoPlayersCross)
 TEST(CheckOffTest, EveryRuleIsSoundAndTicksBeforeTheWin)
 {
     int levels = 0;
+    int loose = 0;
     for (const BoardSize size : {BoardSize{3, 3}, BoardSize{3, 4}, BoardSize{4, 3}, BoardSize{4, 4}}) {
         for (const Style* style : Styles) {
             for (int seed = 0; seed < 6; ++seed) {
@@ -136,10 +137,12 @@ TEST(CheckOffTest, EveryRuleIsSoundAndTicksBeforeTheWin)
                 for (int c = 0; c < size.categories; ++c)
                     solution.elements.push_back(random.Permutation(size.entities));
                 ClueChooser chooser(solution, {size.categories - 1}, {}, *style, random);
-                const auto clues = chooser.Choose();
+                auto clues = chooser.Choose();
                 if (!clues)
                     continue;
                 const auto extra = chooser.ChooseExtra(*clues);
+                chooser.Loosen(*clues);
+                loose += static_cast<int>(std::ranges::count_if(*clues, &Clue::loose));
                 const Puzzle puzzle{solution, *clues, extra ? std::vector{*extra} : std::vector<Clue>{}, style->skill};
                 ++levels;
                 std::vector<Clue> lines = puzzle.clues;
@@ -168,6 +171,7 @@ TEST(CheckOffTest, EveryRuleIsSoundAndTicksBeforeTheWin)
         }
     }
     EXPECT_GT(levels, 40);
+    EXPECT_GT(loose, 0) << "no loose clue was tried";
 }
 
 }

@@ -170,6 +170,15 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
          {"Ада не приходила с яблоком, и ни она, ни гость, пришедший с яблоком, не сидели на месте 1.",
           "Ада не приходила с яблоком. Ни она, ни гость, пришедший с яблоком, не сидели на месте 1.",
           "Ада не приходила с яблоком. На месте 1 сидела не она и не гость, пришедший с яблоком."}},
+        // Where the other clues tell the two apart, the clue need not, and says only what it denies.
+        {{ClueKind::Neither, {Seat1, Ada, Apple}, 0, 0, true},
+         English,
+         {"Neither Ada nor the guest with the apple took seat 1.",
+          "The guest in seat 1 was neither Ada nor the guest with the apple."}},
+        {{ClueKind::Neither, {Apple, Ada, Seat1}, 0, 0, true},
+         Russian,
+         {"Ни Ада, ни гость на месте 1 не приходили с яблоком.",
+          "Гость, пришедший с яблоком, — не Ада и не гость на месте 1."}},
         // Each half agrees with its own subject, and «один» with the pair.
         {{ClueKind::Pairs, {Ada, Bob, Apple, Plum}},
          English,

@@ -206,8 +206,10 @@ std::vector<std::vector<Rule>> WaysToShow(const Clue& clue, const Solution& solu
     case ClueKind::Neither:
     case ClueKind::Different:
         for (size_t i = 0; i < e.size(); ++i) {
-            for (size_t j = 0; j < i; ++j)
-                part(e[j], e[i]);
+            for (size_t j = 0; j < i; ++j) {
+                if (j == 0 || !clue.loose)
+                    part(e[j], e[i]);
+            }
         }
         break;
     case ClueKind::Either: {

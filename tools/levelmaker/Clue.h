@@ -20,7 +20,7 @@ enum class ClueKind {
     Is,         ///< a goes with b.
     Not,        ///< a does not go with b.
     Either,     ///< a goes with exactly one of b and c.
-    Neither,    ///< a is neither b nor c, which are not each other.
+    Neither,    ///< a is neither b nor c, which are not each other unless the clue is loose.
     Less,       ///< a stands earlier than b on the scale.
     Gap,        ///< a stands exactly `gap` steps earlier than b on the scale.
     Pairs,      ///< Of a and b, one goes with c and the other with d.
@@ -41,6 +41,8 @@ struct Clue {
     std::vector<Entity> entities;
     int scale = 0;  ///< The ordered category of a comparison.
     int gap = 0;
+    /// Of a Neither: nothing is said of b and c, which other clues tell apart.
+    bool loose = false;
 };
 
 }

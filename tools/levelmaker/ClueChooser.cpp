@@ -112,6 +112,17 @@ bool ClueChooser::Reveals(const Clue& clue, const Pairing& pairing) const
     return solver.Marks().Checked(pairing.first, pairing.second);
 }
 
+void ClueChooser::Loosen(std::vector<Clue>& clues) const
+{
+    const auto grade = Grade(clues);
+    for (Clue& clue : clues) {
+        if (clue.kind != ClueKind::Neither || clue.entities[1].category == clue.entities[2].category)
+            continue;
+        clue.loose = true;
+        clue.loose = Grade(clues) == grade;
+    }
+}
+
 std::optional<int> ClueChooser::Grade(const std::vector<Clue>& clues) const
 {
     return Solver(_size, clues, _style.skill).Solve();

@@ -20,6 +20,10 @@ public:
     /// A plain fact that none of the clues states and that makes the puzzle easier.
     std::optional<Clue> ChooseExtra(std::vector<Clue> clues);
 
+    /// "Neither Dr Moss nor the owner of the guide brought the 12 kg case" does not say that the two differ: a Neither
+    /// of two categories is made loose where the other clues tell its two apart and the puzzle is no harder for it.
+    void Loosen(std::vector<Clue>& clues) const;
+
 private:
     std::vector<Clue> Gather();
     void Prune(std::vector<Clue>& clues);

@@ -77,6 +77,7 @@ bool ChooseClues(Level& level, const std::vector<Pairing>& secrets, Random& rand
         clues->push_back(*extra);
         level.extraClues.push_back(*extra);
     }
+    chooser.Loosen(level.clues);
     return true;
 }
 

@@ -236,7 +236,8 @@ Said Narrator::Compose(const Clue& clue)
         const Entity c = rising ? e[2] : e[1];
         Said said = clue.kind == ClueKind::Either
                         ? next(_language == English ? EitherInEnglish(e[0], b, c) : EitherInRussian(e[0], b, c))
-                        : next(_language == English ? NeitherInEnglish(e[0], b, c) : NeitherInRussian(e[0], b, c));
+                        : next(_language == English ? NeitherInEnglish(e[0], b, c, !clue.loose)
+                                                    : NeitherInRussian(e[0], b, c, !clue.loose));
         for (int& role : said.roles)
             role = rising || role == 0 ? role : 3 - role;
         return said;
@@ -409,8 +410,8 @@ Narrator::Frames Narrator::EitherInRussian(Entity a, Entity b, Entity c)
 }
 
 // Of b and c from different categories, the sentence must also say that they are two subjects, or it leaves open
-// that one subject is both.
-Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c)
+// that one subject is both; unless the clue does not hold it.
+Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c, bool apart)
 {
     const Subject subject = Who(a);
     if (const auto parts = SharedAmounts(b, c, subject.gender)) {
@@ -432,7 +433,7 @@ Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c)
     const auto [first, second] = std::array{Who(b), Who(c)};
     const std::string is = Copula(IsName(a) ? b : a, subject.gender);
     const std::string& nouns = _theme.noun[English].forms[1];
-    if (b.category != c.category) {
+    if (b.category != c.category && apart) {
         if (IsName(a)) {
             // The three differ pairwise, so the name may lead: "Grace did not take up origami, and neither she nor
             // the origami folder hides gold in the flower bed".
@@ -487,7 +488,7 @@ Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c)
                         identity);
 }
 
-Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c)
+Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c, bool apart)
 {
     const Subject subject = Who(a);
     // Of an amount Russian says what it was not: "упала не 10 раз и не 12 раз".
@@ -520,7 +521,7 @@ Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c)
     const auto [first, second] = std::array{Who(b), Who(c)};
     const std::string& nouns = _theme.noun[Russian].forms[1];
     const bool plural = !IsName(a) && DeniesInPlural(a.category);
-    if (b.category != c.category) {
+    if (b.category != c.category && apart) {
         const Gender gender = PairGender(first, second);
         if (IsName(a)) {
             // «И Нур — ни тот, ни другой» is not how it is said: «и ни тот, ни другой не Нур».

@@ -45,8 +45,8 @@ private:
     Said Comparison(const Clue& clue);
     Frames EitherInEnglish(Entity a, Entity b, Entity c);
     Frames EitherInRussian(Entity a, Entity b, Entity c);
-    Frames NeitherInEnglish(Entity a, Entity b, Entity c);
-    Frames NeitherInRussian(Entity a, Entity b, Entity c);
+    Frames NeitherInEnglish(Entity a, Entity b, Entity c, bool apart);
+    Frames NeitherInRussian(Entity a, Entity b, Entity c, bool apart);
     Frames Pairs(Entity a, Entity b, Entity c, Entity d);
     Frames Different(const std::vector<Entity>& entities);
     Frames WithIdentity(Said frame, Said identity) const;

@@ -201,8 +201,10 @@ bool Solver::Apply(const Clue& clue)
     case ClueKind::Neither:
     case ClueKind::Different:
         for (size_t i = 0; i < e.size(); ++i) {
-            for (size_t j = 0; j < i; ++j)
-                marked |= _grid.Cross(e[i], e[j]);
+            for (size_t j = 0; j < i; ++j) {
+                if (j == 0 || !clue.loose)
+                    marked |= _grid.Cross(e[i], e[j]);
+            }
         }
         break;
     }
