@@ -83,6 +83,9 @@ const std::vector<Form>& Forms()
     const auto neitherApart = [](const Words& w) {
         return Formula::All({NeitherIs(w[0], w[1], w[2]), Apart(w[1], w[2])});
     };
+    const auto neitherOfThree = [](const Words& w) {
+        return Formula::All({Apart(w[0], w[1]), Apart(w[0], w[2]), Apart(w[0], w[3])});
+    };
     // "Timur, the skier in the purple hat and the skier who hit the fence are three different skiers."
     const auto different = [](const Words& w) { return Formula::All(AllApart(w)); };
     // "None of Tilda, the sweep with the crow and the sweep 20 metres up found the oilcan, and the three are different
@@ -181,6 +184,10 @@ const std::vector<Form>& Forms()
         // "Kasper does not sniff, and neither he nor the player who sniffs ordered the doughnut. Neither Kasper,
         // nor the player who sniffs, nor the player who ordered the doughnut won in 35 moves."
         {"different/he-nor-then-none", "tttt", noneOf, {"neither", "nor"}, {"ни"}},
+        // "Neither Lola, nor the artist on the ostrich, nor the artist who got 8 bouquets juggled melons"; «Артист с
+        // дынями — не Лола, не тот, кто выехал на страусе, и не тот, кто получил 8 букетов»: nothing about the three.
+        {"neither/three", "tttt", neitherOfThree, {"neither", "nor"}, {"ни"}},
+        {"neither/three-identity", "tttt", neitherOfThree, {"neither", "nor"}, {"не"}},
         // "Of Wendy and Martin, one ..."; «Из Ольги и Тамары одна заплатила 15 франков, а другая — 20 франков.»
         {"pairs/of", "tttt", pair, {"of", "the other"}, {"из", "один|одна|одно", other}},
         // "Either Olga paid 15 francs and Tamara paid 20 francs, or the other way round."; «Либо Ольга заплатила 15

@@ -257,14 +257,14 @@ TEST(Theme, APointedBackSubjectRepeatsTheDenialLeastOfAll)
 Theme WithHats(const std::string& from = Picnic)
 {
     const std::string hats = R"([category Hat = Шляпа]
-- Red = Красная; красную
-- Blue = Синяя; синюю
-- Green = Зелёная; зелёную
+- Red = Красная; красную; красной
+- Blue = Синяя; синюю; синей
+- Green = Зелёная; зелёную; зелёной
 en who: the guest in the {t} hat
 en is: wore the {t} hat
 en not: did not wear the {t} hat
 en ask: who wore which hat
-ru who: гость в {1} шляпе
+ru who: гость в {2} шляпе
 ru is: {носил|носила|носили} {1} шляпу
 ru not: не {носил|носила|носили} {1} шляпу
 ru ask: кто в какой шляпе
@@ -304,6 +304,37 @@ TEST(Theme, AFourRollIsToldApartBeforeItsFourth)
         for (int turn = 0; turn < 4; ++turn)
             said.insert(narrator.Say({ClueKind::Different, {Ada, Apple, Seat1, red}}).text);
         EXPECT_TRUE(said.contains(expected)) << *said.begin();
+    }
+}
+
+// Where other clues tell the three apart, a roll of four says only what none of them is; a name is listed last.
+TEST(Theme, ALooseRollOfFourSaysOnlyWhatNoneOfTheThreeIs)
+{
+    const Theme theme = WithHats();
+    constexpr Entity red{3, 0};
+    struct Case {
+        Clue clue;
+        Language language;
+        std::set<std::string> phrasings;
+    };
+    for (const auto& [clue, language, phrasings] : std::vector<Case>{
+             {{ClueKind::Different, {red, Ada, Apple, Seat1}, 0, 0, true},
+              English,
+              {"Neither the guest with the apple, nor the guest in seat 1, nor Ada wore the red hat.",
+               "The guest in the red hat was neither the guest with the apple, nor the guest in seat 1, nor Ada."}},
+             {{ClueKind::Different, {red, Ada, Apple, Seat1}, 0, 0, true},
+              Russian,
+              {"Ни гость, пришедший с яблоком, ни гость на месте 1, ни Ада не носили красную шляпу.",
+               "Гость в красной шляпе — не гость, пришедший с яблоком, не гость на месте 1 и не Ада."}},
+             {{ClueKind::Different, {Ada, Apple, Seat1, red}, 0, 0, true},
+              English,
+              {"Ada was neither the guest with the apple, nor the guest in seat 1, nor the guest in the red hat."}},
+         }) {
+        Narrator narrator(theme, language, Random("test"));
+        std::set<std::string> said;
+        for (int turn = 0; turn < 4; ++turn)
+            said.insert(narrator.Say(clue).text);
+        EXPECT_EQ(said, phrasings);
     }
 }
 

@@ -24,7 +24,7 @@ enum class ClueKind {
     Less,       ///< a stands earlier than b on the scale.
     Gap,        ///< a stands exactly `gap` steps earlier than b on the scale.
     Pairs,      ///< Of a and b, one goes with c and the other with d.
-    Different,  ///< No two of the entities go together.
+    Different,  ///< No two of the entities go together; if loose, a goes with none of the others.
 };
 
 inline constexpr int ClueKindCount = 8;
@@ -41,7 +41,8 @@ struct Clue {
     std::vector<Entity> entities;
     int scale = 0;  ///< The ordered category of a comparison.
     int gap = 0;
-    /// Of a Neither: nothing is said of b and c, which other clues tell apart.
+    /// Of a Neither: nothing is said of b and c; of a Different: only that a is none of the others. Other clues tell
+    /// the rest apart.
     bool loose = false;
 };
 

@@ -116,10 +116,22 @@ void ClueChooser::Loosen(std::vector<Clue>& clues) const
 {
     const auto grade = Grade(clues);
     for (Clue& clue : clues) {
-        if (clue.kind != ClueKind::Neither || clue.entities[1].category == clue.entities[2].category)
-            continue;
-        clue.loose = true;
-        clue.loose = Grade(clues) == grade;
+        if (clue.kind == ClueKind::Neither && clue.entities[1].category != clue.entities[2].category) {
+            clue.loose = true;
+            clue.loose = Grade(clues) == grade;
+        }
+        // Of a roll of subjects that all differ, one may be what none of the others is, if the others are told apart
+        // elsewhere.
+        for (size_t first = 0; clue.kind == ClueKind::Different && !clue.loose && first < clue.entities.size();
+             ++first) {
+            const auto entities = clue.entities;
+            std::rotate(clue.entities.begin(), clue.entities.begin() + static_cast<long>(first), clue.entities.end());
+            clue.loose = true;
+            if (Grade(clues) != grade) {
+                clue.loose = false;
+                clue.entities = entities;
+            }
+        }
     }
 }
 

@@ -245,7 +245,12 @@ Said Narrator::Compose(const Clue& clue)
     case ClueKind::Pairs:
         return next(Pairs(e[0], e[1], e[2], e[3]));
     case ClueKind::Different:
-        return next(Different(e));
+        if (!clue.loose)
+            return next(Different(e));
+        if (e.size() == 3)
+            return next(_language == English ? NeitherInEnglish(e[0], e[1], e[2], false)
+                                             : NeitherInRussian(e[0], e[1], e[2], false));
+        return next(NoneOfThree(e));
     case ClueKind::Less:
     case ClueKind::Gap:
         break;
@@ -685,6 +690,39 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
                           {0, 1, 2, 3}});
     }
     return frames;
+}
+
+/// The first of four is none of the other three, which other clues tell apart.
+Narrator::Frames Narrator::NoneOfThree(const std::vector<Entity>& e)
+{
+    const Subject subject = Who(e[0]);
+    // A name after a description would read as that description's owner.
+    std::vector<int> roles{1, 2, 3};
+    std::ranges::stable_partition(roles, [&](int role) { return !IsName(e[role]); });
+    std::vector<std::string> others;
+    for (const int role : roles)
+        others.push_back(Who(e[role]).text);
+    roles.insert(roles.begin(), 0);
+    if (_language == English) {
+        Said identity{fmt::format("{} {} neither {}, nor {}, nor {}", subject.text,
+                                  Copula(IsName(e[0]) ? e[roles[1]] : e[0], subject.gender), others[0], others[1],
+                                  others[2]),
+                      "neither/three-identity", roles};
+        if (IsName(e[0]))
+            return {identity};
+        return WithIdentity({fmt::format("neither {}, nor {}, nor {} {}", others[0], others[1], others[2],
+                                         Plain("is", e[0], Gender::Masculine)),
+                             "neither/three", roles},
+                            identity);
+    }
+    Said identity{fmt::format("{} — не {}, не {} и не {}", subject.text, others[0], others[1], others[2]),
+                  "neither/three-identity", roles};
+    if (IsName(e[0]) || !DeniesInPlural(e[0].category))
+        return {identity};
+    return WithIdentity(
+        {fmt::format("ни {}, ни {}, ни {} {}", others[0], others[1], others[2], *Denial(e[0], Gender::Plural)),
+         "neither/three", roles},
+        identity);
 }
 
 Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)

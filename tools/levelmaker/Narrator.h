@@ -49,6 +49,7 @@ private:
     Frames NeitherInRussian(Entity a, Entity b, Entity c, bool apart);
     Frames Pairs(Entity a, Entity b, Entity c, Entity d);
     Frames Different(const std::vector<Entity>& entities);
+    Frames NoneOfThree(const std::vector<Entity>& entities);
     Frames WithIdentity(Said frame, Said identity) const;
     /// "he" or "she" for a name whose gender is marked, "it" in English for a character named by its kind ("the
     /// herring"); nothing for a description or a thing.
