@@ -338,6 +338,19 @@ TEST(Theme, ALooseRollOfFourSaysOnlyWhatNoneOfTheThreeIs)
     }
 }
 
+// «{B} сидел~ правее, чем {A}» is said of B: «Ада сидел правее» was shipped.
+TEST(Theme, AVerbAgreesWithTheSubjectThatLeads)
+{
+    const Theme theme = Checked(
+        ReplaceAll(ReplaceAll(Picnic, "ru less: {A} сидел~ левее, чем {B}", "ru less: {B} сидел~ правее, чем {A}"),
+                   "ru more: {A} сидел~ правее, чем {B}", "ru more: {B} сидел~ левее, чем {A}"));
+    Narrator narrator(theme, Russian, Random("test"));
+    std::set<std::string> said;
+    for (int turn = 0; turn < 4; ++turn)
+        said.insert(narrator.Say({ClueKind::Less, {Bob, Ada}, 2}).text);
+    EXPECT_EQ(said, (std::set<std::string>{"Ада сидела правее, чем Боб.", "Боб сидел левее, чем Ада."}));
+}
+
 // «Та, что пришла с яблоком» is a woman, and «этот гость» would make her a man.
 TEST(Theme, AWomanDescribedIsPointedBackAtAsAWoman)
 {

@@ -182,7 +182,8 @@ std::string Narrator::Story(const Phrase& opening, const std::vector<int>& categ
     static const Translated<std::array<const char*, 3>> leads{
         {{"Work out ", "Find out ", "Piece together "}, {"Выясните, ", "Установите, ", "Разберитесь, "}}};
     static const Translated<std::array<std::vector<std::string>, 3>> stems{
-        {{{{"work"}, {"find", "found"}, {"piece"}}}, {{{"выясн"}, {"установ"}, {"разбер", "разбир", "разобра"}}}}};
+        {{{{"work"}, {"find", "found"}, {"piece", "piecing"}}},
+         {{{"выясн"}, {"установ"}, {"разбер", "разбир", "разобра"}}}}};
     const std::vector<std::string> told = Split(Lowered(Join(sentences, " ")), ' ');
     const auto heard = [&](size_t lead) {
         return std::ranges::any_of(told, [&](const std::string& word) {
@@ -1153,9 +1154,18 @@ std::string Narrator::Sentence(const Phrase& phrase, Entity a, Entity b, Blanks 
                                 ? WhoUnlike(a, phrase.text)
                                 : Who(a, KeyOf(lead));
     blanks.gender = subject.gender;
+    // «{B} встал~ позже, чем {A}»: the verb agrees with its subject, which is B where B comes first in the nominative
+    // («за 5 минут до {B.gen} огонёк заметил~ {A}» is still A's).
+    std::optional<Subject> before;
+    if (phrase.text.find("{B}") < open) {
+        before = Who(b);
+        blanks.gender = before->gender;
+    }
     blanks.subject = [&](const std::string& name) {
         if (name == lead)
             return subject.text;
+        if (before && name == "B")
+            return before->text;
         const Entity entity = name.starts_with('A') ? a : b;
         // «После того, кто …» reads at first as «после того, как»: after «до» and «после» a noun leads, where the
         // theme gives one.
