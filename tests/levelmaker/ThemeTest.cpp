@@ -188,7 +188,7 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
           "Ada and Bob are the guest with the apple and the guest with the plum, in some order."}},
         {{ClueKind::Pairs, {Ada, Bob, Apple, Plum}},
          Russian,
-         {"Либо Ада пришла с яблоком, а Боб пришёл со сливой, либо наоборот.",
+         {"Либо Ада пришла с яблоком, а Боб — со сливой, либо наоборот.",
           "Ада и Боб пришли с яблоком и со сливой, но кто с чем — неизвестно."}},
         // "Ada, the guest with the apple and …" reads at first as Ada being that guest: a lone name goes last.
         {{ClueKind::Different, {Ada, Apple, Seat1}},

@@ -657,8 +657,9 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
     // копал на глубине 5 м, либо наоборот» leaves a reader to work out the swap. Their owners are two subjects, so
     // «либо наоборот» leaves nothing open but the order.
     if (c.category == d.category) {
-        // Each half agrees with its own subject, so the verb may be left out only where both agree alike.
-        const auto halves = first.gender == second.gender ? Shared("is", c, d, first.gender) : std::nullopt;
+        // The verb the halves share is said once, as in «Полина собрала будильник, а Кирилл — яйцерезку», whatever
+        // the second subject's gender: a left-out verb agrees with nothing.
+        const auto halves = Shared("is", c, d, first.gender);
         frames.push_back(
             // «Либо …, либо наоборот» shows how far the swap reaches; a bare «или наоборот» after a long pair may seem
             // to swap its second half alone.
