@@ -338,10 +338,9 @@ Narrator::Frames Narrator::EitherInEnglish(Entity a, Entity b, Entity c)
         return frames;
     }
     const auto [first, second] = std::array{Plain("is", b, subject.gender), Plain("is", c, subject.gender)};
+    // One operator, one marker: readers took "— only one of the two" beside "but not both" for a second kind of clue.
     Frames frames{
-        {fmt::format("{} {} or {}, but not both", subject.text, first, second), "either/or-not-both", {0, 1, 2}},
-        // A level with three "but not both" reads as a form: the same said another way.
-        {fmt::format("{} {} or {} — only one of the two", subject.text, first, second), "either/only-one", {0, 1, 2}}};
+        {fmt::format("{} {} or {}, but not both", subject.text, first, second), "either/or-not-both", {0, 1, 2}}};
     // "Irma either is the florist" puts "either" before a verb that wants it after.
     const std::string verb = Split(first, ' ').front();
     if (std::ranges::count(std::array<std::string_view, 4>{"is", "was", "are", "were"}, verb) == 0) {
@@ -405,14 +404,12 @@ Narrator::Frames Narrator::EitherInRussian(Entity a, Entity b, Entity c)
     }
     const auto [first, second] = std::array{Plain("is", b, subject.gender), Plain("is", c, subject.gender)};
     // Each wording says outright that only one of the two holds.
-    return {
-        {fmt::format("{} либо {}, либо {}, но не то и другое сразу", subject.text, first, second),
-         "either/predicates-not-both",
-         {0, 1, 2}},
-        {fmt::format("{} или {}, или {}, но не то и другое сразу", subject.text, first, second),
-         "either/or-not-together",
-         {0, 1, 2}},
-        {fmt::format("{} {} или {} — только что-то одно", subject.text, first, second), "either/only-one", {0, 1, 2}}};
+    return {{fmt::format("{} либо {}, либо {}, но не то и другое сразу", subject.text, first, second),
+             "either/predicates-not-both",
+             {0, 1, 2}},
+            {fmt::format("{} или {}, или {}, но не то и другое сразу", subject.text, first, second),
+             "either/or-not-together",
+             {0, 1, 2}}};
 }
 
 // Of b and c from different categories, the sentence must also say that they are two subjects, or it leaves open
