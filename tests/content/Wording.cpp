@@ -181,6 +181,9 @@ const std::vector<Form>& Forms()
         // «Ни A, ни B, ни C не пугались тени, и все трое — разные сторожа»; of three, also «A и B — разные сторожа, и
         // ни тот, ни другой не пугался тени».
         {"different/none-of", "ttt+", noneOf, {"neither|none", "different"}, {"ни|" + both, "разные"}},
+        // «Тот, кто выехал на страусе, тот, кто получил 8 букетов, и Лола — разные артисты, и никто из них не
+        // жонглировал дынями.»
+        {"different/none-of-them", "tttt", noneOf, {}, {"разные", "никто из них"}},
         // "Kasper does not sniff, and neither he nor the player who sniffs ordered the doughnut. Neither Kasper,
         // nor the player who sniffs, nor the player who ordered the doughnut won in 35 moves."
         {"different/he-nor-then-none", "tttt", noneOf, {"neither", "nor"}, {"ни"}},

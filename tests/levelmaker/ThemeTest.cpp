@@ -350,6 +350,21 @@ TEST(Theme, AVerbAgreesWithTheSubjectThatLeads)
     EXPECT_EQ(said, (std::set<std::string>{"Ада сидела правее, чем Боб.", "Боб сидел левее, чем Ада."}));
 }
 
+// «Ни A, ни B, ни C не …, и все трое — разные …» tacked the tally on last; people are rolled first.
+TEST(Theme, ARussianRollOfPeopleComesBeforeWhatNoneOfThemDid)
+{
+    const Theme theme = WithHats();
+    Narrator narrator(theme, Russian, Random("test"));
+    std::set<std::string> said;
+    for (int turn = 0; turn < 8; ++turn)
+        said.insert(narrator.Say({ClueKind::Different, {Ada, Apple, Seat1, {3, 0}}}).text);
+    EXPECT_TRUE(said.contains(
+        "Гость, пришедший с яблоком, гость на месте 1 и Ада — разные гости, и никто из них не носил красную шляпу."))
+        << *said.begin();
+    for (const std::string& text : said)
+        EXPECT_FALSE(Contains(text, "все трое")) << text;
+}
+
 // «Та, что пришла с яблоком» is a woman, and «этот гость» would make her a man.
 TEST(Theme, AWomanDescribedIsPointedBackAtAsAWoman)
 {

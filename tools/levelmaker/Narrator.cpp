@@ -828,6 +828,14 @@ Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)
                                       NeitherOfThem(otherSubjects[0], otherSubjects[1], gender, denied, true)),
                           "different/none-of", order});
     }
+    // «Ни A, ни B, ни C не …, и все трое — разные …» tacks the tally on as an afterthought: of people, the roll comes
+    // first, as in English.
+    if (others.size() == 3 && _theme.people) {
+        frames.push_back({fmt::format("{} — разные {}, и никто из них {}", roll(others, IsName(entities[order[1]])),
+                                      noun[1], *Denial(denied, Gender::Masculine)),
+                          "different/none-of-them", order});
+        return frames;
+    }
     // That they differ is said last, plainly, not tucked between dashes where a reader may skip it.
     std::vector<std::string> nots;
     for (const std::string& text : others)
