@@ -42,8 +42,10 @@ struct Clue {
     int scale = 0;  ///< The ordered category of a comparison.
     int gap = 0;
     /// Of a Neither: nothing is said of b and c; of a Different: only that a is none of the others. Other clues tell
-    /// the rest apart.
+    /// the rest apart. Of an Either, only the words are loose: they do not say that b and c differ.
     bool loose = false;
+    /// Of an Either, as a reader may take it: a goes with b or c, or both.
+    bool inclusive = false;
 };
 
 }

@@ -120,6 +120,13 @@ void ClueChooser::Loosen(std::vector<Clue>& clues) const
             clue.loose = true;
             clue.loose = Grade(clues) == grade;
         }
+        // "Either Ada or the apple guest took seat 1" need not also say that the two differ where a reader who takes
+        // it to mean "one or both" solves the level just as well.
+        if (clue.kind == ClueKind::Either && clue.entities[1].category != clue.entities[2].category) {
+            clue.inclusive = true;
+            clue.loose = Grade(clues) == grade;
+            clue.inclusive = false;
+        }
         // Of a roll of subjects that all differ, one may be what none of the others is, if the others are told apart
         // elsewhere.
         for (size_t first = 0; clue.kind == ClueKind::Different && !clue.loose && first < clue.entities.size();

@@ -231,12 +231,15 @@ Said Narrator::Compose(const Clue& clue)
     case ClueKind::Either:
     case ClueKind::Neither: {
         // Amounts go from low to high: "neither 2 nor 7 kg".
-        const bool rising =
-            e[1].category != e[2].category || !_theme.categories[e[1].category].ordered || e[1].element < e[2].element;
+        // Where nothing is said of the two, "neither Isaac nor the student who …": a name leads.
+        const bool rising = e[1].category != e[2].category
+                                ? !clue.loose || IsName(e[1]) || !IsName(e[2])
+                                : !_theme.categories[e[1].category].ordered || e[1].element < e[2].element;
         const Entity b = rising ? e[1] : e[2];
         const Entity c = rising ? e[2] : e[1];
         Said said = clue.kind == ClueKind::Either
-                        ? next(_language == English ? EitherInEnglish(e[0], b, c) : EitherInRussian(e[0], b, c))
+                        ? next(_language == English ? EitherInEnglish(e[0], b, c, !clue.loose)
+                                                    : EitherInRussian(e[0], b, c, !clue.loose))
                         : next(_language == English ? NeitherInEnglish(e[0], b, c, !clue.loose)
                                                     : NeitherInRussian(e[0], b, c, !clue.loose));
         for (int& role : said.roles)
@@ -248,9 +251,17 @@ Said Narrator::Compose(const Clue& clue)
     case ClueKind::Different:
         if (!clue.loose)
             return next(Different(e));
-        if (e.size() == 3)
-            return next(_language == English ? NeitherInEnglish(e[0], e[1], e[2], false)
-                                             : NeitherInRussian(e[0], e[1], e[2], false));
+        if (e.size() == 3) {
+            // A name leads, as in a loose "neither".
+            const bool swap = IsName(e[2]) && !IsName(e[1]);
+            const Entity b = swap ? e[2] : e[1];
+            const Entity c = swap ? e[1] : e[2];
+            Said said =
+                next(_language == English ? NeitherInEnglish(e[0], b, c, false) : NeitherInRussian(e[0], b, c, false));
+            for (int& role : said.roles)
+                role = !swap || role == 0 ? role : 3 - role;
+            return said;
+        }
         return next(NoneOfThree(e));
     case ClueKind::Less:
     case ClueKind::Gap:
@@ -287,11 +298,12 @@ Said Narrator::Comparison(const Clue& clue)
 }
 
 // An either-or is exclusive: where both halves could hold at once, every frame says that they do not.
-Narrator::Frames Narrator::EitherInEnglish(Entity a, Entity b, Entity c)
+Narrator::Frames Narrator::EitherInEnglish(Entity a, Entity b, Entity c, bool apart)
 {
     const Subject subject = Who(a);
     const std::string is = Copula(IsName(a) ? b : a, subject.gender);
-    if (b.category == c.category) {
+    // Where the other clues tell the two apart, a name and a description take the words of two names.
+    if (b.category == c.category || (!apart && (IsName(b) || IsName(c)))) {
         if (const auto parts = SharedAmounts(b, c, subject.gender)) {
             const auto& [head, first, second, tail] = *parts;
             Frames frames{{fmt::format("{} {} either {} or {} {}", subject.text, head, first, second, tail),
@@ -351,10 +363,11 @@ Narrator::Frames Narrator::EitherInEnglish(Entity a, Entity b, Entity c)
     return frames;
 }
 
-Narrator::Frames Narrator::EitherInRussian(Entity a, Entity b, Entity c)
+Narrator::Frames Narrator::EitherInRussian(Entity a, Entity b, Entity c, bool apart)
 {
     const Subject subject = Who(a);
-    if (b.category == c.category) {
+    // Where the other clues tell the two apart, a name and a description take the words of two names.
+    if (b.category == c.category || (!apart && (IsName(b) || IsName(c)))) {
         if (const auto parts = SharedAmounts(b, c, subject.gender)) {
             const auto& [head, first, second, tail] = *parts;
             return {{fmt::format("{} {} либо {}, либо {} {}", subject.text, head, first, second, tail),

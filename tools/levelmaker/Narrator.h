@@ -43,8 +43,8 @@ private:
     Said Compose(const Clue& clue);
     Said Simple(const std::string& key, Entity a, Entity b);
     Said Comparison(const Clue& clue);
-    Frames EitherInEnglish(Entity a, Entity b, Entity c);
-    Frames EitherInRussian(Entity a, Entity b, Entity c);
+    Frames EitherInEnglish(Entity a, Entity b, Entity c, bool apart);
+    Frames EitherInRussian(Entity a, Entity b, Entity c, bool apart);
     Frames NeitherInEnglish(Entity a, Entity b, Entity c, bool apart);
     Frames NeitherInRussian(Entity a, Entity b, Entity c, bool apart);
     Frames Pairs(Entity a, Entity b, Entity c, Entity d);

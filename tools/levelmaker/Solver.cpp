@@ -195,7 +195,7 @@ bool Solver::Apply(const Clue& clue)
     case ClueKind::Either:
     case ClueKind::Pairs:
         for (const auto& [a, b, c] : Alternatives(clue))
-            marked |= ApplyEither(a, b, c);
+            marked |= ApplyEither(a, b, c, clue.inclusive);
         break;
     case ClueKind::Not:
     case ClueKind::Neither:
@@ -211,13 +211,13 @@ bool Solver::Apply(const Clue& clue)
     return marked;
 }
 
-bool Solver::ApplyEither(Entity a, Entity b, Entity c)
+bool Solver::ApplyEither(Entity a, Entity b, Entity c, bool inclusive)
 {
-    bool marked = b.category == c.category ? KeepEither(a, b, c, b.category) : _grid.Cross(b, c);
+    bool marked = b.category == c.category ? KeepEither(a, b, c, b.category) : !inclusive && _grid.Cross(b, c);
     for (const auto& [one, other] : {std::pair(b, c), std::pair(c, b)}) {
         if (!_grid.Open(a, one))
             marked |= _grid.Check(a, other);
-        if (_grid.Checked(a, one))
+        if (_grid.Checked(a, one) && !inclusive)
             marked |= _grid.Cross(a, other);
     }
     return marked;

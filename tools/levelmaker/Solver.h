@@ -40,7 +40,7 @@ private:
     bool WeighAlternatives();
 
     bool Apply(const Clue& clue);
-    bool ApplyEither(Entity a, Entity b, Entity c);
+    bool ApplyEither(Entity a, Entity b, Entity c, bool inclusive);
     bool ApplyComparison(const Clue& clue);
     bool KeepEither(Entity a, Entity b, Entity c, int category);
     bool AnyEntity(auto&& step);
