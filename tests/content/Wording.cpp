@@ -141,6 +141,8 @@ const std::vector<Form>& Forms()
         // «Ни с яблоком, ни со сливой Ада не приходила.»
         {"neither/shared-fronted", "ttt", neither, {}, {"ни", "не"}},
         {"neither/subjects", "ttt", neither, {"neither"}, {"ни"}},
+        // "Morgan did not take up chess and is not 80."
+        {"neither/denials", "ttt", neither, {"and"}, {"и"}},
         {"neither/apart", "ttt", neitherApart, {"different", "neither"}, {"разные", "ни один|ни одна|ни одно|" + both}},
         {"neither/apart-identity", "ttt", neitherApart, {"different", "neither"}, {"разные", "ни тот|ни та|ни то"}},
         {"neither/identity-apart", "ttt", neitherApart, {"neither", "different"}, {"ни|и не", "разные"}},
@@ -190,6 +192,8 @@ const std::vector<Form>& Forms()
         // "Neither Lola, nor the artist on the ostrich, nor the artist who got 8 bouquets juggled melons"; «Артист с
         // дынями — не Лола, не тот, кто выехал на страусе, и не тот, кто получил 8 букетов»: nothing about the three.
         {"neither/three", "tttt", neitherOfThree, {"neither", "nor"}, {"ни"}},
+        // "Boris is not in carriage No. 5, is not going to Lisbon and did not bring the samovar."
+        {"neither/three-denials", "tttt", neitherOfThree, {}, {}},
         {"neither/three-identity", "tttt", neitherOfThree, {"neither", "nor"}, {"не"}},
         // "Of Wendy and Martin, one ..."; «Из Ольги и Тамары одна заплатила 15 франков, а другая — 20 франков.»
         {"pairs/of", "tttt", pair, {"of", "the other"}, {"из", "один|одна|одно", other}},

@@ -174,6 +174,9 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
          English,
          {"Neither Ada nor the guest with the apple took seat 1.",
           "The guest in seat 1 was neither Ada nor the guest with the apple."}},
+        {{ClueKind::Neither, {Ada, Apple, Seat1}, 0, 0, true},
+         Russian,
+         {"Ада не приходила с яблоком и не сидела на месте 1."}},
         {{ClueKind::Either, {Seat1, Apple, Ada}, 0, 0, true},
          English,
          {"Either Ada or the guest with the apple took seat 1.",
@@ -313,7 +316,8 @@ TEST(Theme, AFourRollIsToldApartBeforeItsFourth)
     }
 }
 
-// Where other clues tell the three apart, a roll of four says only what none of them is; a name is listed last.
+// Where other clues tell the three apart, a roll of four says only what none of them is; a name is listed last, and a
+// name that none of them is is denied their facts instead.
 TEST(Theme, ALooseRollOfFourSaysOnlyWhatNoneOfTheThreeIs)
 {
     const Theme theme = WithHats();
@@ -334,7 +338,10 @@ TEST(Theme, ALooseRollOfFourSaysOnlyWhatNoneOfTheThreeIs)
                "Гость в красной шляпе — не гость, пришедший с яблоком, не гость на месте 1 и не Ада."}},
              {{ClueKind::Different, {Ada, Apple, Seat1, red}, 0, 0, true},
               English,
-              {"Ada was neither the guest with the apple, nor the guest in seat 1, nor the guest in the red hat."}},
+              {"Ada did not bring an apple, did not take seat 1 and did not wear the red hat."}},
+             {{ClueKind::Different, {Ada, Apple, Seat1, red}, 0, 0, true},
+              Russian,
+              {"Ада не приходила с яблоком, не сидела на месте 1 и не носила красную шляпу."}},
          }) {
         Narrator narrator(theme, language, Random("test"));
         std::set<std::string> said;

@@ -493,6 +493,13 @@ Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c, bool a
              {0, 1, 2}});
         return frames;
     }
+    // "Morgan did not take up chess and is not 80": a name is denied two facts, not set against two descriptions.
+    if (IsName(a) && b.category != c.category) {
+        return {{fmt::format("{} {} and {}", subject.text, Plain("not", b, subject.gender),
+                             Plain("not", c, subject.gender)),
+                 "neither/denials",
+                 {0, 1, 2}}};
+    }
     Said identity{fmt::format("{} {} neither {} nor {}", subject.text, is, first.text, second.text),
                   "neither/identity",
                   {0, 1, 2}};
@@ -583,6 +590,12 @@ Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c, bool a
                               {0, 1, 2}});
         }
         return frames;
+    }
+    if (IsName(a) && b.category != c.category) {
+        return {
+            {fmt::format("{} {} и {}", subject.text, Plain("not", b, subject.gender), Plain("not", c, subject.gender)),
+             "neither/denials",
+             {0, 1, 2}}};
     }
     Said identity{
         fmt::format("{} — не {} и не {}", subject.text, first.text, second.text), "neither/identity", {0, 1, 2}};
@@ -715,6 +728,14 @@ Narrator::Frames Narrator::NoneOfThree(const std::vector<Entity>& e)
     for (const int role : roles)
         others.push_back(Who(e[role]).text);
     roles.insert(roles.begin(), 0);
+    // "Boris is not in carriage No. 5, is not going to Lisbon and did not bring the samovar": a name is denied its
+    // facts; three descriptions in a row would each say "the passenger".
+    if (IsName(e[0])) {
+        std::vector<std::string> denials;
+        for (size_t i = 1; i < roles.size(); ++i)
+            denials.push_back(Plain("not", e[roles[i]], subject.gender));
+        return {{subject.text + " " + Listed(denials, _language), "neither/three-denials", roles}};
+    }
     if (_language == English) {
         Said identity{fmt::format("{} {} neither {}, nor {}, nor {}", subject.text,
                                   Copula(IsName(e[0]) ? e[roles[1]] : e[0], subject.gender), others[0], others[1],
