@@ -186,9 +186,6 @@ const std::vector<Form>& Forms()
         // «Тот, кто выехал на страусе, тот, кто получил 8 букетов, и Лола — разные артисты, и никто из них не
         // жонглировал дынями.»
         {"different/none-of-them", "tttt", noneOf, {}, {"разные", "никто из них"}},
-        // "Kasper does not sniff, and neither he nor the player who sniffs ordered the doughnut. Neither Kasper,
-        // nor the player who sniffs, nor the player who ordered the doughnut won in 35 moves."
-        {"different/he-nor-then-none", "tttt", noneOf, {"neither", "nor"}, {"ни"}},
         // "Neither Lola, nor the artist on the ostrich, nor the artist who got 8 bouquets juggled melons"; «Артист с
         // дынями — не Лола, не тот, кто выехал на страусе, и не тот, кто получил 8 букетов»: nothing about the three.
         {"neither/three", "tttt", neitherOfThree, {"neither", "nor"}, {"ни"}},

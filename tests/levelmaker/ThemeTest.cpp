@@ -153,7 +153,8 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
          English,
          {"Ada did not bring an apple, and neither she nor the guest with the apple took seat 1.",
           "Ada did not bring an apple. Neither she nor the guest with the apple took seat 1.",
-          "Ada did not bring an apple, and the guest in seat 1 was neither Ada nor the guest with the apple."}},
+          "Ada did not bring an apple, and the guest in seat 1 was neither Ada nor the one with the apple.",
+          "The guest with the apple, the one in seat 1 and Ada are three different guests."}},
         {{ClueKind::Neither, {Seat1, Ada, Apple}},
          Russian,
          {"Ада не приходила с яблоком, и ни она, ни гость, пришедший с яблоком, не сидели на месте 1.",
@@ -163,7 +164,8 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
          English,
          {"Ada did not bring an apple, and neither she nor the guest with the apple took seat 1.",
           "Ada did not bring an apple. Neither she nor the guest with the apple took seat 1.",
-          "Ada did not bring an apple, and the guest in seat 1 was neither Ada nor the guest with the apple."}},
+          "Ada did not bring an apple, and the guest in seat 1 was neither Ada nor the one with the apple.",
+          "The guest with the apple, the one in seat 1 and Ada are three different guests."}},
         {{ClueKind::Neither, {Ada, Apple, Seat1}},
          Russian,
          {"Ада не приходила с яблоком, и ни она, ни гость, пришедший с яблоком, не сидели на месте 1.",
@@ -173,14 +175,14 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
         {{ClueKind::Neither, {Seat1, Ada, Apple}, 0, 0, true},
          English,
          {"Neither Ada nor the guest with the apple took seat 1.",
-          "The guest in seat 1 was neither Ada nor the guest with the apple."}},
+          "The guest in seat 1 was neither Ada nor the one with the apple."}},
         {{ClueKind::Neither, {Ada, Apple, Seat1}, 0, 0, true},
          Russian,
          {"Ада не приходила с яблоком и не сидела на месте 1."}},
         {{ClueKind::Either, {Seat1, Apple, Ada}, 0, 0, true},
          English,
          {"Either Ada or the guest with the apple took seat 1.",
-          "The guest in seat 1 was either Ada or the guest with the apple."}},
+          "The guest in seat 1 was either Ada or the one with the apple."}},
         {{ClueKind::Either, {Seat1, Apple, Ada}, 0, 0, true},
          Russian,
          {"Гость на месте 1 — это либо Ада, либо гость, пришедший с яблоком."}},
@@ -204,14 +206,23 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
          English,
          {"Ada did not bring an apple, and neither she nor the guest with the apple took seat 1.",
           "Ada did not bring an apple. Neither she nor the guest with the apple took seat 1.",
-          "Ada did not bring an apple, and the guest in seat 1 was neither Ada nor the guest with the apple.",
-          "The guest with the apple, the guest in seat 1 and Ada are three different guests."}},
+          "Ada did not bring an apple, and the guest in seat 1 was neither Ada nor the one with the apple.",
+          "The guest with the apple, the one in seat 1 and Ada are three different guests."}},
         {{ClueKind::Different, {Ada, Apple, Seat1}},
          Russian,
          {"Ада не приходила с яблоком, и ни она, ни гость, пришедший с яблоком, не сидели на месте 1.",
           "Ада не приходила с яблоком. Ни она, ни гость, пришедший с яблоком, не сидели на месте 1.",
           "Ада не приходила с яблоком. На месте 1 сидела не она и не гость, пришедший с яблоком."}},
         {{ClueKind::Less, {Ada, Bob}, 2}, English, {"Ada sat left of Bob.", "Bob sat right of Ada."}},
+        // The second of two described alike is "the one", and in Russian its participle stands alone.
+        {{ClueKind::Less, {Apple, Plum}, 2},
+         English,
+         {"The guest with the apple sat left of the one with the plum.",
+          "The guest with the plum sat right of the one with the apple."}},
+        {{ClueKind::Less, {Apple, Plum}, 2},
+         Russian,
+         {"Гость, пришедший с яблоком, сидел левее, чем пришедший со сливой.",
+          "Гость, пришедший со сливой, сидел правее, чем пришедший с яблоком."}},
         {{ClueKind::Gap, {Ada, Apple}, 2, 2},
          Russian,
          {"Ада сидела на два места левее, чем гость, пришедший с яблоком.",
@@ -294,26 +305,29 @@ TEST(Theme, ASubjectIsToldInWordsItsPredicateDoesNotEcho)
     }
 }
 
-// Of four, "A, B, C and D are four different guests" is a tally to check; the three are told apart as facts, and then
-// the fourth is none of them.
-TEST(Theme, AFourRollIsToldApartBeforeItsFourth)
+// Of four, "A, B, C and D are four different guests" is a tally to check, and "Neither Ada, nor the guest with the
+// apple, nor …" after the three were told apart read as a template: the three are rolled, then what none of them did.
+TEST(Theme, AFourRollSaysWhatNoneOfTheThreeDid)
 {
     const Theme theme = WithHats();
     constexpr Entity red{3, 0};
-    const std::vector<std::pair<Language, std::string>> cases{
-        {English,
-         "Ada did not bring an apple, and neither she nor the guest with the apple took seat 1. Neither Ada, nor the "
-         "guest with the apple, nor the guest in seat 1 wore the red hat."},
-        {Russian,
-         "Ада не приходила с яблоком, и ни она, ни гость, пришедший с яблоком, не сидели на месте 1. Ни эти двое, ни "
-         "гость на месте 1 не носили красную шляпу."}};
-    for (const auto& [language, expected] : cases) {
+    for (const Language language : {English, Russian}) {
         Narrator narrator(theme, language, Random("test"));
         std::set<std::string> said;
-        for (int turn = 0; turn < 4; ++turn)
+        for (int turn = 0; turn < 8; ++turn)
             said.insert(narrator.Say({ClueKind::Different, {Ada, Apple, Seat1, red}}).text);
-        EXPECT_TRUE(said.contains(expected)) << *said.begin();
+        for (const std::string& text : said) {
+            EXPECT_TRUE(Contains(text, "none of them") || Contains(text, "никто из них") || Contains(text, "ни гость"))
+                << text;
+            EXPECT_FALSE(Contains(text, "four different") || Contains(text, "Neither Ada, nor") ||
+                         Contains(text, "эти двое"))
+                << text;
+        }
     }
+    Narrator narrator(theme, English, Random("test"));
+    EXPECT_EQ(narrator.Say({ClueKind::Different, {Ada, Apple, Seat1, red}}).text,
+              "The guest with the apple, the one in seat 1 and Ada are three different guests, and none of them wore "
+              "the red hat.");
 }
 
 // Where other clues tell the three apart, a roll of four says only what none of them is; a name is listed last, and a
@@ -330,8 +344,8 @@ TEST(Theme, ALooseRollOfFourSaysOnlyWhatNoneOfTheThreeIs)
     for (const auto& [clue, language, phrasings] : std::vector<Case>{
              {{ClueKind::Different, {red, Ada, Apple, Seat1}, 0, 0, true},
               English,
-              {"Neither the guest with the apple, nor the guest in seat 1, nor Ada wore the red hat.",
-               "The guest in the red hat was neither the guest with the apple, nor the guest in seat 1, nor Ada."}},
+              {"Neither the guest with the apple, nor the one in seat 1, nor Ada wore the red hat.",
+               "The guest in the red hat was neither the one with the apple, nor the one in seat 1, nor Ada."}},
              {{ClueKind::Different, {red, Ada, Apple, Seat1}, 0, 0, true},
               Russian,
               {"Ни гость, пришедший с яблоком, ни гость на месте 1, ни Ада не носили красную шляпу.",

@@ -36,7 +36,6 @@ std::string Skeleton(const std::string& form)
     static const std::map<std::string, std::string> alike{{"either/he-or", "neither/he-nor"},
                                                           {"either/he-or-apart", "neither/he-nor"},
                                                           {"neither/he-nor-apart", "neither/he-nor"},
-                                                          {"different/he-nor-then-none", "neither/he-nor"},
                                                           {"either/he-identity", "neither/he-identity"},
                                                           {"either/not-and-one", "neither/not-and-neither"},
                                                           {"either/predicates-not-both", "either/or-not-both"},
@@ -161,6 +160,51 @@ std::string GappedVerb(const std::string& first, const std::string& second)
     return second;
 }
 
+/// "… longer than the musician who came by tractor", after "the musician who came by bicycle": a person says "the one".
+std::string TheOneAgain(const std::string& text)
+{
+    static const std::set<std::string> following{"who", "whose", "that",   "with",   "in",      "on",     "at",
+                                                 "by",  "from",  "aboard", "asking", "dressed", "wearing"};
+    auto words = Split(text, ' ');
+    std::set<std::string> seen;
+    for (size_t i = 0; i + 2 < words.size(); ++i) {
+        const std::string& noun = words[i + 1];
+        if (Lowered(words[i]) != "the" || !std::isalpha(static_cast<unsigned char>(noun.front())))
+            continue;
+        if (!seen.insert(noun).second && following.contains(words[i + 2]))
+            words[i + 1] = "one";
+    }
+    return Join(words, " ");
+}
+
+/// «Изобретатель, извинявшийся за запах» and then the same noun's participle: «…, чем извинявшийся за пену».
+bool IsParticiple(const std::string& word)
+{
+    static const std::array<std::string_view, 12> endings{"вший", "вшая", "вшее", "вшие", "щий",  "щая",
+                                                          "щее",  "щие",  "ший",  "шая",  "нный", "нная"};
+    return std::ranges::any_of(endings, [&](std::string_view ending) { return word.ends_with(ending); });
+}
+
+std::string WithoutNounAgain(std::string text, const std::string& form)
+{
+    if (!form.starts_with("less") && !form.starts_with("more"))
+        return text;
+    const size_t comma = text.find(", ");
+    if (comma == std::string::npos || Contains(text.substr(0, comma), " "))
+        return text;
+    const std::string noun = Lowered(text.substr(0, comma));
+    const std::string than = ", чем ";
+    const size_t again = text.find(than + noun + ", ");
+    if (again == std::string::npos)
+        return text;
+    const size_t after = again + than.size() + noun.size() + 2;
+    const auto first = Split(text.substr(comma + 2), ' ');
+    const auto second = Split(text.substr(after), ' ');
+    if (first.empty() || second.empty() || !IsParticiple(first.front()) || !IsParticiple(second.front()))
+        return text;
+    return text.erase(again + than.size(), noun.size() + 2);
+}
+
 }
 
 Narrator::Narrator(const Theme& theme, Language language, Random random)
@@ -203,6 +247,9 @@ Said Narrator::Say(const Clue& clue)
 {
     _clueTurns.clear();
     Said said = Compose(clue);
+    // In "one …, and the other …" a third "one" would blur the two.
+    if (!said.form.starts_with("pairs/"))
+        said.text = _language == English ? TheOneAgain(said.text) : WithoutNounAgain(said.text, said.form);
     said.text = Polish(std::move(said.text), _language);
     return said;
 }
@@ -457,7 +504,7 @@ Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c, bool a
             // not to be the other: it is said only where no pointed build can be.
             Frames frames = PointedBackAtName(subject, a, b, c);
             if (!frames.empty())
-                return frames;
+                return WithRoll(std::move(frames), {subject, first, second}, {a, b, c});
             const std::string was = Copula(IsName(b) ? c : b, first.gender);
             frames.push_back({fmt::format("{} {} not {}, and neither of them {} {}", first.text, was, second.text,
                                           was == "were" ? "was" : was, subject.text),
@@ -476,7 +523,7 @@ Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c, bool a
         const std::string predicate = Plain("is", a, Gender::Masculine);
         Frames frames = PointedBack(first, second, a, b, c, false);
         if (!frames.empty())
-            return frames;
+            return WithRoll(std::move(frames), {subject, first, second}, {a, b, c});
         // With nothing plainer to say, "two different skippers" is a ledger's aside beside it.
         frames.push_back({fmt::format("{} {} not {}, and neither of them {}", first.text,
                                       Copula(IsName(b) ? c : b, first.gender), second.text, predicate),
@@ -552,7 +599,7 @@ Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c, bool a
                 Fill({"ни {тот|та|те|то}, ни {другой|другая|другие|другое}", {}}, {.gender = gender});
             Frames frames = PointedBackAtName(subject, a, b, c);
             if (!frames.empty())
-                return frames;
+                return WithRoll(std::move(frames), {subject, first, second}, {a, b, c});
             frames.push_back(
                 {fmt::format("{} и {} — разные {}, и {} не {}", first.text, second.text, nouns, neither, subject.text),
                  "neither/apart-identity",
@@ -577,7 +624,7 @@ Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c, bool a
         }
         // «Разные лыжники» is a ledger's word; where the words allow, that the two differ is a plain fact.
         if (pointed)
-            return frames;
+            return WithRoll(std::move(frames), {subject, first, second}, {a, b, c});
         frames.push_back({fmt::format("{} и {} — разные {}, и {}", first.text, second.text, nouns,
                                       NeitherOfThem(first, second, gender, a, false)),
                           "neither/apart",
@@ -779,19 +826,23 @@ Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)
             std::rotate(items.begin(), items.begin() + 1, items.end());
         return Listed(items, _language);
     };
-    Frames frames;
-    if (_language == English) {
-        frames.push_back({fmt::format("{} are {} different {}", roll(texts, true), three ? "three" : "four", noun[1]),
-                          "different/count", roles});
-    } else if (std::ranges::none_of(texts, [](const std::string& text) { return Contains(text, ","); })) {
-        // Russian descriptions have commas of their own, and a list of them would run together.
-        frames.push_back({fmt::format("{} — разные {}", roll(texts, true), noun[1]), "different/list", roles});
-    }
     // Otherwise, or for a change, one description becomes what none of the others is. "Ни A, ни B не ..." needs a
     // denial that agrees with the plural.
     const auto at = std::find_if(roles.rbegin(), roles.rend(), [&](int role) {
         return !IsName(entities[role]) && (_language == English || DeniesInPlural(entities[role].category));
     });
+    Frames frames;
+    // Four in a row before the verb are hard to take in: of four, the roll is said only where nothing else can be.
+    if (three || at == roles.rend()) {
+        if (_language == English) {
+            frames.push_back(
+                {fmt::format("{} are {} different {}", roll(texts, true), three ? "three" : "four", noun[1]),
+                 "different/count", roles});
+        } else if (std::ranges::none_of(texts, [](const std::string& text) { return Contains(text, ","); })) {
+            // Russian descriptions have commas of their own, and a list of them would run together.
+            frames.push_back({fmt::format("{} — разные {}", roll(texts, true), noun[1]), "different/list", roles});
+        }
+    }
     if (at == roles.rend()) {
         if (frames.empty())
             throw SourceError(_theme.place, "a roll of different subjects has no way to be said in Russian: give a "
@@ -821,27 +872,6 @@ Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)
         }
         if (!pointed.empty())
             return frames;
-    }
-    // Of four, a list with a tally is hard to take in: the three are told apart as plain facts, and then the fourth is
-    // what none of them is, the third named ("none of the three" sends a reader to count them). "Neither he nor …"
-    // must then be said of the third, which needs predicates.
-    if (!three && !IsName(entities[order[3]]) && (_language == English || DeniesInPlural(denied.category))) {
-        const Frames pointed = PointedBack(otherSubjects[0], otherSubjects[1], entities[order[3]], entities[order[1]],
-                                           entities[order[2]], false);
-        // Readers looked back in vain for "they" and «они»: English names the two again, Russian says «эти двое»,
-        // which points at once at the two just named. Things are named again in both.
-        const std::string third = Who(entities[order[3]]).text;
-        const bool named = _language == English || !_theme.people;
-        const std::string two = !named ? std::string("эти двое")
-                                : _language == English
-                                    ? fmt::format("{}, nor {}", otherSubjects[0].text, otherSubjects[1].text)
-                                    : fmt::format("{}, ни {}", otherSubjects[0].text, otherSubjects[1].text);
-        const std::string none =
-            _language == English
-                ? fmt::format("Neither {}, nor {} {}", two, third, Plain("is", denied, Gender::Masculine))
-                : fmt::format("Ни {}, ни {} {}", two, third, *Denial(denied, Gender::Plural));
-        if (!pointed.empty())
-            frames.push_back({pointed.front().text + ". " + none, "different/he-nor-then-none", order});
     }
     if (_language == English) {
         // The roll first, then what none of it did: a long list before the verb is hard to take in.
@@ -1043,6 +1073,34 @@ Narrator::Frames Narrator::PointedBackAtName(const Subject& named, Entity a, Ent
         if (const auto text = PointedBack(named, a, b, c, false, pointing))
             frames.push_back({*text, PointedForm(false, pointing), {2, 0, 1}});
     }
+    return frames;
+}
+
+std::optional<Said> Narrator::ThreeApart(const std::array<Subject, 3>& subjects,
+                                         const std::array<Entity, 3>& entities) const
+{
+    // The one that the others are not comes last; a name goes after the descriptions, as "Olaf, the skipper of the
+    // Walrus, …" would read as Olaf being that skipper.
+    std::vector<int> roles{1, 2, 0};
+    std::ranges::stable_partition(roles, [&](int role) { return !IsName(entities[role]); });
+    std::vector<std::string> texts;
+    for (const int role : roles)
+        texts.push_back(subjects[role].text);
+    const std::string& nouns = _theme.noun[_language].forms[1];
+    if (_language == English)
+        return Said{fmt::format("{} are three different {}", Listed(texts, English), nouns), "different/count", roles};
+    // Russian descriptions have commas of their own, and a list of them would run together.
+    if (std::ranges::any_of(texts, [](const std::string& text) { return Contains(text, ","); }))
+        return std::nullopt;
+    return Said{fmt::format("{} — разные {}", Listed(texts, Russian), nouns), "different/list", roles};
+}
+
+Narrator::Frames Narrator::WithRoll(Frames frames, const std::array<Subject, 3>& subjects,
+                                    const std::array<Entity, 3>& entities) const
+{
+    // Readers took "X did not …, and neither X nor …" said twice in a level, in any of its builds, for one template.
+    if (auto roll = ThreeApart(subjects, entities))
+        frames.push_back(std::move(*roll));
     return frames;
 }
 

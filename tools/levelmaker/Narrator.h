@@ -3,6 +3,8 @@
 #include "Phrasing.h"
 #include "Random.h"
 
+#include <array>
+
 namespace levelmaker {
 
 /// A clue in words. The form names the frame it was said in, and the roles say which of the clue's entities the frame
@@ -69,6 +71,9 @@ private:
     static std::string PointedForm(bool either, Pointing pointing);
     /// `PointedBack`, in each way of going on, of the name `a` that neither b nor c is.
     Frames PointedBackAtName(const Subject& named, Entity a, Entity b, Entity c);
+    /// The three of a "neither" that tells its two apart, as a roll of three different subjects.
+    std::optional<Said> ThreeApart(const std::array<Subject, 3>& subjects, const std::array<Entity, 3>& entities) const;
+    Frames WithRoll(Frames frames, const std::array<Subject, 3>& subjects, const std::array<Entity, 3>& entities) const;
     /// `PointedBack`, in each way of going on, of b and c, of which a name, having no predicates of its own, is
     /// the one named.
     Frames PointedBack(const Subject& first, const Subject& second, Entity a, Entity b, Entity c, bool either);
