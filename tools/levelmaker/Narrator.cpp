@@ -161,17 +161,22 @@ std::string GappedVerb(const std::string& first, const std::string& second)
 }
 
 /// "… longer than the musician who came by tractor", after "the musician who came by bicycle": a person says "the one".
-std::string TheOneAgain(const std::string& text)
+std::string TheOneAgain(const std::string& text, const std::string& subject)
 {
     static const std::set<std::string> following{"who", "whose", "that",   "with",   "in",      "on",     "at",
                                                  "by",  "from",  "aboard", "asking", "dressed", "wearing"};
     auto words = Split(text, ' ');
-    std::set<std::string> seen;
+    // Each noun said after "the", with the word that followed it first: "the presenter interrupted by the kettle" and
+    // "the one interrupted by the drill".
+    std::map<std::string, std::string> seen;
     for (size_t i = 0; i + 2 < words.size(); ++i) {
         const std::string& noun = words[i + 1];
         if (Lowered(words[i]) != "the" || !std::isalpha(static_cast<unsigned char>(noun.front())))
             continue;
-        if (!seen.insert(noun).second && following.contains(words[i + 2]))
+        const auto [first, fresh] = seen.emplace(noun, words[i + 2]);
+        // "The one of the tapestry" is not said; "the one interrupted by" is, of the theme's own subjects.
+        const bool alike = noun == subject && first->second == words[i + 2] && words[i + 2] != "of";
+        if (!fresh && (following.contains(words[i + 2]) || alike))
             words[i + 1] = "one";
     }
     return Join(words, " ");
@@ -249,7 +254,8 @@ Said Narrator::Say(const Clue& clue)
     Said said = Compose(clue);
     // In "one …, and the other …" a third "one" would blur the two.
     if (!said.form.starts_with("pairs/"))
-        said.text = _language == English ? TheOneAgain(said.text) : WithoutNounAgain(said.text, said.form);
+        said.text = _language == English ? TheOneAgain(said.text, _theme.noun[English].forms[0])
+                                         : WithoutNounAgain(said.text, said.form);
     said.text = Polish(std::move(said.text), _language);
     return said;
 }
