@@ -719,16 +719,6 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
     const auto agreeing = [&](const char* forms) { return Fill({forms, {}}, {.gender = gender}); };
     const std::string another = agreeing("{другой|другая|другие|другое}");
     Frames frames;
-    // «Из» takes the genitive, which a theme gives only where its own sentences need it.
-    const auto hasGenitive = [&](Entity entity) {
-        return _theme.categories[entity.category].phrases[Russian].contains("who.gen");
-    };
-    if (hasGenitive(a) && hasGenitive(b)) {
-        frames.push_back({fmt::format("из {} и {} {} {}, а {} {}", Who(a, "who.gen").text, Who(b, "who.gen").text,
-                                      agreeing("{один|одна|одни|одно}"), one, another, rest),
-                          "pairs/of",
-                          {0, 1, 2, 3}});
-    }
     // Only two of one category swap plainly («под польку … — под фокстрот, либо наоборот»); «работал совком, а …
     // копал на глубине 5 м, либо наоборот» leaves a reader to work out the swap. Their owners are two subjects, so
     // «либо наоборот» leaves nothing open but the order.
@@ -755,6 +745,18 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
                               "pairs/shared-who-which",
                               {0, 1, 2, 3}});
         }
+    }
+    // «Из A и B один …, а другой …» reads to Russian players as a puzzle-book formula: said only where the two
+    // halves cannot be swapped plainly. «Из» takes the genitive, which a theme gives only where its own sentences
+    // need it.
+    const auto hasGenitive = [&](Entity entity) {
+        return _theme.categories[entity.category].phrases[Russian].contains("who.gen");
+    };
+    if (frames.empty() && hasGenitive(a) && hasGenitive(b)) {
+        frames.push_back({fmt::format("из {} и {} {} {}, а {} {}", Who(a, "who.gen").text, Who(b, "who.gen").text,
+                                      agreeing("{один|одна|одни|одно}"), one, another, rest),
+                          "pairs/of",
+                          {0, 1, 2, 3}});
     }
     // «Один из двоих — A или B — …» reads as a case gone wrong; with nothing else to say it with, the two are named
     // and the facts follow them.
