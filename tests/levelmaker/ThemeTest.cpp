@@ -148,7 +148,8 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
          {"Ни Ада, ни Боб не приходили с яблоком.", "Гость, пришедший с яблоком, — не Ада и не Боб."}},
         // Across categories the two that the subject is not are also not each other, and the words say so as a
         // plain fact; a woman is not set against a description in the masculine («Ада — не гость»), nor in Russian
-        // one description against another where a plainer sentence can be said.
+        // one description against another where a plainer sentence can be said, and one verb is not said of a
+        // woman and a man («На месте 1 сидела не она и не гость …»).
         {{ClueKind::Neither, {Seat1, Ada, Apple}},
          English,
          {"Ada did not bring an apple, and neither she nor the guest with the apple took seat 1.",
@@ -158,8 +159,7 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
         {{ClueKind::Neither, {Seat1, Ada, Apple}},
          Russian,
          {"Ада не приходила с яблоком, и ни она, ни гость, пришедший с яблоком, не сидели на месте 1.",
-          "Ада не приходила с яблоком. Ни она, ни гость, пришедший с яблоком, не сидели на месте 1.",
-          "Ада не приходила с яблоком. На месте 1 сидела не она и не гость, пришедший с яблоком."}},
+          "Ада не приходила с яблоком. Ни она, ни гость, пришедший с яблоком, не сидели на месте 1."}},
         {{ClueKind::Neither, {Ada, Apple, Seat1}},
          English,
          {"Ada did not bring an apple, and neither she nor the guest with the apple took seat 1.",
@@ -169,8 +169,7 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
         {{ClueKind::Neither, {Ada, Apple, Seat1}},
          Russian,
          {"Ада не приходила с яблоком, и ни она, ни гость, пришедший с яблоком, не сидели на месте 1.",
-          "Ада не приходила с яблоком. Ни она, ни гость, пришедший с яблоком, не сидели на месте 1.",
-          "Ада не приходила с яблоком. На месте 1 сидела не она и не гость, пришедший с яблоком."}},
+          "Ада не приходила с яблоком. Ни она, ни гость, пришедший с яблоком, не сидели на месте 1."}},
         // Where the other clues tell the two apart, the clue need not, and says only what it denies.
         {{ClueKind::Neither, {Seat1, Ada, Apple}, 0, 0, true},
          English,
@@ -211,8 +210,7 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
         {{ClueKind::Different, {Ada, Apple, Seat1}},
          Russian,
          {"Ада не приходила с яблоком, и ни она, ни гость, пришедший с яблоком, не сидели на месте 1.",
-          "Ада не приходила с яблоком. Ни она, ни гость, пришедший с яблоком, не сидели на месте 1.",
-          "Ада не приходила с яблоком. На месте 1 сидела не она и не гость, пришедший с яблоком."}},
+          "Ада не приходила с яблоком. Ни она, ни гость, пришедший с яблоком, не сидели на месте 1."}},
         {{ClueKind::Less, {Ada, Bob}, 2}, English, {"Ada sat left of Bob.", "Bob sat right of Ada."}},
         // The second of two described alike is "the one", and in Russian its participle stands alone.
         {{ClueKind::Less, {Apple, Plum}, 2},

@@ -1037,6 +1037,10 @@ std::optional<std::string> Narrator::PointedBack(const Subject& named, Entity na
         const Phrase& claim = Phrases(shared.category, "is").front();
         if (Contains(claim.text, "{A") || claim.text.starts_with("не ") || (_theme.people && !IsName(namedEntity)))
             return std::nullopt;
+        // «В 23:00 уснула не она и не пассажир …»: the verb agrees with one of the two, so they must share a gender.
+        const Subject other = WhoUnlike(apart, denial);
+        if (other.gender != named.gender)
+            return std::nullopt;
         // What was done leads and its verb comes last, as a person puts it: «Через дымоход заплыла не она»; a
         // sentence does not open on a number, so «Заплатила 20 франков не она».
         const auto words = Split(Plain("is", shared, named.gender), ' ');
@@ -1045,7 +1049,7 @@ std::optional<std::string> Narrator::PointedBack(const Subject& named, Entity na
         const std::string rest = Join(std::span(words).subspan(fronted ? 1 : 0), " ");
         const std::string deed = fronted ? rest + (Contains(rest, ", ") ? ", " : " ") + words.front() : rest;
         return fmt::format("{} {}. {} {} {}{} {}", named.text, denial, Capitalised(deed), either ? "либо" : "не",
-                           *pointer, either ? ", либо" : " и не", WhoUnlike(apart, denial).text);
+                           *pointer, either ? ", либо" : " и не", other.text);
     }
     // «Ни он, ни тот, кто …» needs a denial that agrees with the plural.
     if (!either && !DeniesInPlural(shared.category))
