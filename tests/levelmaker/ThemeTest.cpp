@@ -328,6 +328,27 @@ TEST(Theme, AFourRollSaysWhatNoneOfTheThreeDid)
               "the red hat.");
 }
 
+// "Three different guests" is a ledger's count; where the theme names its subjects as people, so does the roll.
+TEST(Theme, ARollOfPeopleSaysPeople)
+{
+    const Theme theme =
+        WithHats(ReplaceAll(ReplaceAll(Picnic, "en noun: guest; guests", "en noun: guest; guests; people"),
+                            "ru noun: гость; гости", "ru noun: гость; гости; люди"));
+    const std::vector<std::pair<Language, std::string>> cases{
+        {English, "The guest with the apple, the one in seat 1 and Ada are three different people, and none of them "
+                  "wore the red "
+                  "hat."},
+        {Russian,
+         "Гость, пришедший с яблоком, гость на месте 1 и Ада — разные люди, и никто из них не носил красную шляпу."}};
+    for (const auto& [language, expected] : cases) {
+        Narrator narrator(theme, language, Random("test"));
+        std::set<std::string> said;
+        for (int turn = 0; turn < 8; ++turn)
+            said.insert(narrator.Say({ClueKind::Different, {Ada, Apple, Seat1, {3, 0}}}).text);
+        EXPECT_TRUE(said.contains(expected)) << *said.begin();
+    }
+}
+
 // Where other clues tell the three apart, a roll of four says only what none of them is; a name is listed last, and a
 // name that none of them is is denied their facts instead.
 TEST(Theme, ALooseRollOfFourSaysOnlyWhatNoneOfTheThreeIs)

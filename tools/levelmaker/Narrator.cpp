@@ -396,7 +396,7 @@ Narrator::Frames Narrator::EitherInEnglish(Entity a, Entity b, Entity c, bool ap
                               "either/not-and-one",
                               {0, 1, 2}});
             frames.push_back({fmt::format("{} and {} are two different {}, and one of them {}", first.text, second.text,
-                                          _theme.noun[English].forms[1], predicate),
+                                          _theme.noun[English].forms.back(), predicate),
                               "either/apart",
                               {0, 1, 2}});
         }
@@ -451,7 +451,7 @@ Narrator::Frames Narrator::EitherInRussian(Entity a, Entity b, Entity c, bool ap
         // The verb agrees with the nearer of the two; that they differ is said last, where no plain fact says it.
         if (!pointed) {
             frames.push_back({fmt::format("либо {}, либо {} {}, и это разные {}", first.text, second.text,
-                                          Plain("is", a, second.gender), _theme.noun[Russian].forms[1]),
+                                          Plain("is", a, second.gender), _theme.noun[Russian].forms.back()),
                               "either/subjects-apart",
                               {0, 1, 2}});
         }
@@ -501,7 +501,7 @@ Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c, bool a
     }
     const auto [first, second] = std::array{Who(b), Who(c)};
     const std::string is = Copula(IsName(a) ? b : a, subject.gender);
-    const std::string& nouns = _theme.noun[English].forms[1];
+    const std::string& nouns = _theme.noun[English].forms.back();
     if (b.category != c.category && apart) {
         if (IsName(a)) {
             // The three differ pairwise, so the name may lead: "Grace did not take up origami, and neither she nor
@@ -595,7 +595,7 @@ Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c, bool a
                      {0, 1, 2}}};
     }
     const auto [first, second] = std::array{Who(b), Who(c)};
-    const std::string& nouns = _theme.noun[Russian].forms[1];
+    const std::string& nouns = _theme.noun[Russian].forms.back();
     const bool plural = !IsName(a) && DeniesInPlural(a.category);
     if (b.category != c.category && apart) {
         const Gender gender = PairGender(first, second);
@@ -844,11 +844,11 @@ Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)
     if (three || at == roles.rend()) {
         if (_language == English) {
             frames.push_back(
-                {fmt::format("{} are {} different {}", roll(texts, true), three ? "three" : "four", noun[1]),
+                {fmt::format("{} are {} different {}", roll(texts, true), three ? "three" : "four", noun.back()),
                  "different/count", roles});
         } else if (std::ranges::none_of(texts, [](const std::string& text) { return Contains(text, ","); })) {
             // Russian descriptions have commas of their own, and a list of them would run together.
-            frames.push_back({fmt::format("{} — разные {}", roll(texts, true), noun[1]), "different/list", roles});
+            frames.push_back({fmt::format("{} — разные {}", roll(texts, true), noun.back()), "different/list", roles});
         }
     }
     if (at == roles.rend()) {
@@ -884,19 +884,19 @@ Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)
     if (_language == English) {
         // The roll first, then what none of it did: a long list before the verb is hard to take in.
         frames.push_back({fmt::format("{} are {} different {}, and {} {}", roll(others, IsName(entities[order[1]])),
-                                      three ? "two" : "three", noun[1], three ? "neither" : "none of them",
+                                      three ? "two" : "three", noun.back(), three ? "neither" : "none of them",
                                       Plain("is", denied, Gender::Masculine)),
                           "different/none-of", order});
         if (three) {
-            frames.push_back({fmt::format("neither {} nor {} — two different {} — {}", others[0], others[1], noun[1],
-                                          Plain("is", denied, Gender::Masculine)),
+            frames.push_back({fmt::format("neither {} nor {} — two different {} — {}", others[0], others[1],
+                                          noun.back(), Plain("is", denied, Gender::Masculine)),
                               "different/none-of", order});
         }
         return frames;
     }
     if (three) {
         const Gender gender = PairGender(otherSubjects[0], otherSubjects[1]);
-        frames.push_back({fmt::format("{} и {} — разные {}, и {}", others[0], others[1], noun[1],
+        frames.push_back({fmt::format("{} и {} — разные {}, и {}", others[0], others[1], noun.back(),
                                       NeitherOfThem(otherSubjects[0], otherSubjects[1], gender, denied, true)),
                           "different/none-of", order});
     }
@@ -904,7 +904,7 @@ Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)
     // first, as in English.
     if (others.size() == 3 && _theme.people) {
         frames.push_back({fmt::format("{} — разные {}, и никто из них {}", roll(others, IsName(entities[order[1]])),
-                                      noun[1], *Denial(denied, Gender::Masculine)),
+                                      noun.back(), *Denial(denied, Gender::Masculine)),
                           "different/none-of-them", order});
         return frames;
     }
@@ -914,7 +914,7 @@ Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)
         nots.push_back("ни " + text);
     const char* all = others.size() == 2 ? "это" : _theme.people ? "все трое —" : "все три —";
     frames.push_back(
-        {fmt::format("{} {}, и {} разные {}", Join(nots, ", "), *Denial(denied, Gender::Plural), all, noun[1]),
+        {fmt::format("{} {}, и {} разные {}", Join(nots, ", "), *Denial(denied, Gender::Plural), all, noun.back()),
          "different/none-of", order});
     return frames;
 }
@@ -1098,7 +1098,7 @@ std::optional<Said> Narrator::ThreeApart(const std::array<Subject, 3>& subjects,
     std::vector<std::string> texts;
     for (const int role : roles)
         texts.push_back(subjects[role].text);
-    const std::string& nouns = _theme.noun[_language].forms[1];
+    const std::string& nouns = _theme.noun[_language].forms.back();
     if (_language == English)
         return Said{fmt::format("{} are three different {}", Listed(texts, English), nouns), "different/count", roles};
     // Russian descriptions have commas of their own, and a list of them would run together.
@@ -1110,8 +1110,13 @@ std::optional<Said> Narrator::ThreeApart(const std::array<Subject, 3>& subjects,
 Narrator::Frames Narrator::WithRoll(Frames frames, const std::array<Subject, 3>& subjects,
                                     const std::array<Entity, 3>& entities) const
 {
-    // Readers took "X did not …, and neither X nor …" said twice in a level, in any of its builds, for one template.
-    if (auto roll = ThreeApart(subjects, entities))
+    // Readers took "X did not …, and neither X nor …" said twice in a level, in any of its builds, for one template;
+    // and a roll in every other level reads as one too. It is the third choice, once the level has said the others.
+    const bool said = std::ranges::all_of(frames, [&](const Said& frame) {
+        const auto found = _said.find(Skeleton(frame.form));
+        return found != _said.end() && found->second > 0;
+    });
+    if (auto roll = said ? ThreeApart(subjects, entities) : std::nullopt)
         frames.push_back(std::move(*roll));
     return frames;
 }

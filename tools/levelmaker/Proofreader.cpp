@@ -56,8 +56,10 @@ void Proofreader::Check() const
     if (_theme.folder == "tutorial")
         return;
     for (const Language language : Languages) {
-        Require(_theme.noun[language].forms.size() == 2, _theme.place,
-                "expected \"noun: singular; plural\" in each language");
+        // A third form names them in "three different people" where the plural would not: "guests" are people.
+        const size_t forms = _theme.noun[language].forms.size();
+        Require(forms == 2 || forms == 3, _theme.place,
+                "expected \"noun: singular; plural\" or \"noun: singular; plural; different ones\" in each language");
         for (const Category& category : _theme.categories)
             CheckCategory(category, language);
         Narrator narrator(_theme, language, Random(_theme.name));
