@@ -328,6 +328,23 @@ TEST(Theme, AFourRollSaysWhatNoneOfTheThreeDid)
               "the red hat.");
 }
 
+// "The one" stands for a subject only: "… nor the one who rang the one at seat 1" was shipped.
+TEST(Theme, TheOneStandsOnlyForASubject)
+{
+    const Theme theme = Checked(ReplaceAll(
+        ReplaceAll(ReplaceAll(Picnic, "en who: the guest in {t}", "en who: the guest who rang the bell at {t}"),
+                   "en is: took {t}", "en is: rang the bell at {t}"),
+        "en not: did not take {t}", "en not: did not ring the bell at {t}"));
+    Narrator narrator(theme, English, Random("test"));
+    int said = 0;
+    for (int turn = 0; turn < 8; ++turn) {
+        const std::string text = narrator.Say({ClueKind::Neither, {Apple, Ada, Seat1}}).text;
+        EXPECT_FALSE(Contains(text, "the one at")) << text;
+        said += Contains(text, "rang the bell at seat 1") || Contains(text, "ring the bell at seat 1");
+    }
+    EXPECT_GT(said, 0);
+}
+
 // "Three different guests" is a ledger's count; where the theme names its subjects as people, so does the roll.
 TEST(Theme, ARollOfPeopleSaysPeople)
 {

@@ -161,7 +161,7 @@ std::string GappedVerb(const std::string& first, const std::string& second)
 }
 
 /// "… longer than the musician who came by tractor", after "the musician who came by bicycle": a person says "the one".
-std::string TheOneAgain(const std::string& text, const std::string& subject)
+std::string TheOneAgain(const std::string& text, const std::set<std::string>& heads)
 {
     static const std::set<std::string> following{"who", "whose", "that",   "with",   "in",      "on",     "at",
                                                  "by",  "from",  "aboard", "asking", "dressed", "wearing"};
@@ -171,12 +171,13 @@ std::string TheOneAgain(const std::string& text, const std::string& subject)
     std::map<std::string, std::string> seen;
     for (size_t i = 0; i + 2 < words.size(); ++i) {
         const std::string& noun = words[i + 1];
-        if (Lowered(words[i]) != "the" || !std::isalpha(static_cast<unsigned char>(noun.front())))
+        if (Lowered(words[i]) != "the" || noun.empty() || !std::isalpha(static_cast<unsigned char>(noun.front())))
             continue;
         const auto [first, fresh] = seen.emplace(noun, words[i + 2]);
-        // "The one of the tapestry" is not said; "the one interrupted by" is, of the theme's own subjects.
-        const bool alike = noun == subject && first->second == words[i + 2] && words[i + 2] != "of";
-        if (!fresh && (following.contains(words[i + 2]) || alike))
+        // "The one of the tapestry" is not said; "the one interrupted by" is.
+        const bool alike = first->second == words[i + 2] && words[i + 2] != "of";
+        // Only a subject's description: "raised the alarm at 2:00" after "the alarm at 1:30" is no "one".
+        if (!fresh && heads.contains(noun) && (following.contains(words[i + 2]) || alike))
             words[i + 1] = "one";
     }
     return Join(words, " ");
@@ -214,7 +215,24 @@ std::string WithoutNounAgain(std::string text, const std::string& form)
 
 Narrator::Narrator(const Theme& theme, Language language, Random random)
     : _theme(theme), _language(language), _random(random)
-{}
+{
+    // The nouns that lead the theme's descriptions of a subject: "the kite that …", "the guest with …".
+    // A lesson's theme names no noun.
+    if (!_theme.noun[English].forms.empty())
+        _heads.insert(_theme.noun[English].forms[0]);
+    for (const Category& category : _theme.categories) {
+        for (const auto& [key, phrases] : category.phrases[English]) {
+            if (!key.starts_with("who"))
+                continue;
+            for (const Phrase& phrase : phrases) {
+                const auto words = Split(phrase.text, ' ');
+                if (words.size() > 1 && words[0] == "the" && !words[1].empty() &&
+                    std::isalpha(static_cast<unsigned char>(words[1].front())))
+                    _heads.insert(words[1]);
+            }
+        }
+    }
+}
 
 std::string Narrator::Story(const Phrase& opening, const std::vector<int>& categories, int size)
 {
@@ -254,8 +272,7 @@ Said Narrator::Say(const Clue& clue)
     Said said = Compose(clue);
     // In "one …, and the other …" a third "one" would blur the two.
     if (!said.form.starts_with("pairs/"))
-        said.text = _language == English ? TheOneAgain(said.text, _theme.noun[English].forms[0])
-                                         : WithoutNounAgain(said.text, said.form);
+        said.text = _language == English ? TheOneAgain(said.text, _heads) : WithoutNounAgain(said.text, said.form);
     said.text = Polish(std::move(said.text), _language);
     return said;
 }

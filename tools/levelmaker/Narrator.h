@@ -4,6 +4,7 @@
 #include "Random.h"
 
 #include <array>
+#include <set>
 
 namespace levelmaker {
 
@@ -117,6 +118,7 @@ private:
     std::map<std::string, std::pair<size_t, size_t>> _clueTurns;
     /// How often the level has used each build of compound clue (see `Compose`).
     std::map<std::string, int> _said;
+    std::set<std::string> _heads;
 };
 
 }
