@@ -189,13 +189,12 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
          Russian,
          {"Ни Ада, ни гость на месте 1 не приходили с яблоком.",
           "Гость, пришедший с яблоком, — не Ада и не гость на месте 1."}},
-        // Each half agrees with its own subject, and «один» with the pair.
+        // Each half agrees with its own subject, and «один» with the pair; "in some order" is a setter's formula,
+        // said only where nothing but "of" is free.
         {{ClueKind::Pairs, {Ada, Bob, Apple, Plum}},
          English,
          {"Of Ada and Bob, one came with an apple and the other with a plum.",
-          "Either Ada came with an apple and Bob with a plum, or the other way round.",
-          "Ada and Bob came with an apple and a plum, in some order.",
-          "Ada and Bob are the guest with the apple and the guest with the plum, in some order."}},
+          "Either Ada came with an apple and Bob with a plum, or the other way round."}},
         {{ClueKind::Pairs, {Ada, Bob, Apple, Plum}},
          Russian,
          {"Либо Ада пришла с яблоком, а Боб — со сливой, либо наоборот.",

@@ -706,13 +706,15 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
         // "The tenants on pegs 1 and 3 smell of mothballs and violets, in some order": of one category, c and d
         // cannot both be one subject's, so the two are two. The verb must take the plural, and nothing single may
         // stand around the pair: "bought a book bound in leather and wood" reads as one book.
-        if (const auto shared = Shared("is", c, d, Gender::Plural)) {
+        // "In some order" reads to players as a setter's formula: it is said only where nothing but "of" is free.
+        const bool alone = frames.size() == 1;
+        if (const auto shared = alone ? Shared("is", c, d, Gender::Plural) : std::nullopt) {
             const auto single = Shared("is", c, d, Gender::Masculine);
             const auto words = Split(shared->head, ' ');
             const bool plural = shared->head != single->head || !words.front().ends_with('s');
-            const bool alone =
+            const bool bare =
                 std::ranges::none_of(words, [](const std::string& word) { return word == "a" || word == "an"; });
-            if (plural && alone && (shared->tail.empty() || AmountOf(Trim(shared->second + " " + shared->tail)))) {
+            if (plural && bare && (shared->tail.empty() || AmountOf(Trim(shared->second + " " + shared->tail)))) {
                 frames.push_back({fmt::format("{} and {} {} {} and {}", first.text, second.text, shared->head,
                                               shared->first, Trim(shared->second + " " + shared->tail)) +
                                       ", in some order",
@@ -721,7 +723,7 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
             }
         }
         // Four descriptions in one breath are too many to hold; two names and two descriptions are not.
-        if (IsName(a) && IsName(b)) {
+        if (alone && IsName(a) && IsName(b)) {
             frames.push_back({fmt::format("{} and {} are {} and {}, in some order", first.text, second.text, third.text,
                                           fourth.text),
                               "pairs/in-some-order",
