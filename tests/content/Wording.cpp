@@ -178,14 +178,14 @@ const std::vector<Form>& Forms()
         // "Runa keeps the seal or has 120 steps to climb — only one of the two."; «Рита держит тюленя или живёт в
         // башне на 120 ступеней — только что-то одно.»
         {"either/only-one", "ttt", either, {"or", "only one of the two"}, {"или", "только что-то одно"}},
-        {"different/count", "ttt+", different, {"different"}, {"разные"}},
-        {"different/list", "ttt+", different, {"different"}, {"разные"}},
+        {"different/count", "ttt+", different, {"different"}, {"разные|разных"}},
+        {"different/list", "ttt+", different, {"different"}, {"разные|разных"}},
         // «Ни A, ни B, ни C не пугались тени, и все трое — разные сторожа»; of three, also «A и B — разные сторожа, и
         // ни тот, ни другой не пугался тени».
         {"different/none-of", "ttt+", noneOf, {"neither|none", "different"}, {"ни|" + both, "разные"}},
-        // «Тот, кто выехал на страусе, тот, кто получил 8 букетов, и Лола — разные артисты, и никто из них не
+        // «Тот, кто выехал на страусе, тот, кто получил 8 букетов, и Лола — три разных человека, и никто из них не
         // жонглировал дынями.»
-        {"different/none-of-them", "tttt", noneOf, {}, {"разные", "никто из них"}},
+        {"different/none-of-them", "tttt", noneOf, {}, {"разные|разных", "никто из них"}},
         // "Neither Lola, nor the artist on the ostrich, nor the artist who got 8 bouquets juggled melons"; «Артист с
         // дынями — не Лола, не тот, кто выехал на страусе, и не тот, кто получил 8 букетов»: nothing about the three.
         {"neither/three", "tttt", neitherOfThree, {"neither", "nor"}, {"ни"}},

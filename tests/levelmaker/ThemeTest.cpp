@@ -355,7 +355,8 @@ TEST(Theme, ARollOfPeopleSaysPeople)
                   "wore the red "
                   "hat."},
         {Russian,
-         "Гость, пришедший с яблоком, гость на месте 1 и Ада — разные люди, и никто из них не носил красную шляпу."}};
+         "Гость, пришедший с яблоком, гость на месте 1 и Ада — три разных человека, и никто из них не носил красную "
+         "шляпу."}};
     for (const auto& [language, expected] : cases) {
         Narrator narrator(theme, language, Random("test"));
         std::set<std::string> said;

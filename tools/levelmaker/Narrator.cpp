@@ -211,6 +211,16 @@ std::string WithoutNounAgain(std::string text, const std::string& form)
     return text.erase(again + than.size(), noun.size() + 2);
 }
 
+/// «Разные люди» leaves a reader to count a roll whose commas may read as one person described twice; «три разных
+/// человека» counts it for them. Other subjects keep their own noun.
+std::string RussianApart(const std::string& nouns, size_t count)
+{
+    if (nouns != "люди" || count < 2 || count > 4)
+        return "разные " + nouns;
+    static const std::array<const char*, 3> counted{"два разных человека", "три разных человека",
+                                                    "четыре разных человека"};
+    return counted[count - 2];
+}
 }
 
 Narrator::Narrator(const Theme& theme, Language language, Random random)
@@ -867,7 +877,8 @@ Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)
                  "different/count", roles});
         } else if (std::ranges::none_of(texts, [](const std::string& text) { return Contains(text, ","); })) {
             // Russian descriptions have commas of their own, and a list of them would run together.
-            frames.push_back({fmt::format("{} — разные {}", roll(texts, true), noun.back()), "different/list", roles});
+            frames.push_back({fmt::format("{} — {}", roll(texts, true), RussianApart(noun.back(), texts.size())),
+                              "different/list", roles});
         }
     }
     if (at == roles.rend()) {
@@ -922,8 +933,8 @@ Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)
     // «Ни A, ни B, ни C не …, и все трое — разные …» tacks the tally on as an afterthought: of people, the roll comes
     // first, as in English.
     if (others.size() == 3 && _theme.people) {
-        frames.push_back({fmt::format("{} — разные {}, и никто из них {}", roll(others, IsName(entities[order[1]])),
-                                      noun.back(), *Denial(denied, Gender::Masculine)),
+        frames.push_back({fmt::format("{} — {}, и никто из них {}", roll(others, IsName(entities[order[1]])),
+                                      RussianApart(noun.back(), others.size()), *Denial(denied, Gender::Masculine)),
                           "different/none-of-them", order});
         return frames;
     }
@@ -1123,7 +1134,8 @@ std::optional<Said> Narrator::ThreeApart(const std::array<Subject, 3>& subjects,
     // Russian descriptions have commas of their own, and a list of them would run together.
     if (std::ranges::any_of(texts, [](const std::string& text) { return Contains(text, ","); }))
         return std::nullopt;
-    return Said{fmt::format("{} — разные {}", Listed(texts, Russian), nouns), "different/list", roles};
+    return Said{fmt::format("{} — {}", Listed(texts, Russian), RussianApart(nouns, texts.size())), "different/list",
+                roles};
 }
 
 Narrator::Frames Narrator::WithRoll(Frames frames, const std::array<Subject, 3>& subjects,
