@@ -168,6 +168,13 @@ const std::vector<Form>& Forms()
         // "Knut did not ski 8 km. Neither he nor the 8 km skier looks after Smoky."; «Кнут не бегал 8 км. Ни он, ни
         // тот, кто пробежал 8 км, не кормили Дымка.»
         {"neither/he-nor-apart", "ttt", neitherApart, {"neither", "nor"}, {"ни", "не"}},
+        // "Marco, who did not drink broth, did not run into the signpost, and neither did the broth drinker."; «Марат,
+        // который не пил бульон, не въезжал в указатель, как и тот, кто пил бульон.»
+        {"neither/he-who",
+         "ttt",
+         neitherApart,
+         {"who|which", "and neither"},
+         {"который|которая|которые|которое", "как и"}},
         {"either/he-or-apart", "ttt", eitherApart, {"either", "or"}, {"либо"}},
         // "Bonnie does not play chess, and the pirate with gold in the teapot is neither Bonnie nor the chess player.";
         // «Бонни не играет в шахматы. Золото в чайнике прячет не она и не шахматист.»

@@ -1021,6 +1021,8 @@ std::optional<std::string> Narrator::PointedBack(const Subject& named, Entity na
 {
     const std::string denial = Plain("not", apart, named.gender);
     const bool identity = pointing == Pointing::Identity;
+    if (pointing == Pointing::Relative)
+        return either || !IsName(namedEntity) ? std::nullopt : SaidInPassing(named, denial, apart, shared);
     if (_language == English) {
         // "Neither he nor whoever did" makes a reader stop to ask "did what?": the other is named. "It" would point
         // as well at the thing just denied ("the mouse did not cook the pie, and neither it nor …"), so a thing, or a
@@ -1095,9 +1097,33 @@ std::optional<std::string> Narrator::PointedBack(const Subject& named, Entity na
                        *Denial(shared, Gender::Plural));
 }
 
+std::optional<std::string> Narrator::SaidInPassing(const Subject& named, const std::string& denial, Entity apart,
+                                                   Entity shared)
+{
+    // "Marco, who did not drink broth, did not run into the signpost, and neither did the broth drinker": the parting
+    // is told on the way, not as a rider before the "neither".
+    const std::string negation = Plain("not", shared, named.gender);
+    const auto words = Split(negation, ' ');
+    if (_language == English) {
+        static const std::set<std::string> auxiliaries{"did", "does", "is", "was", "has"};
+        if (words.size() < 3 || words[1] != "not" || !auxiliaries.contains(words[0]))
+            return std::nullopt;
+        return fmt::format("{}, {} {}, {}, and neither {} {}", named.text, _theme.people ? "who" : "which", denial,
+                           negation, words[0], WhoUnlike(apart, denial).text);
+    }
+    // «Марат, который не пил бульон, не въезжал в указатель, как и тот, кто пил бульон.»
+    if (words.empty() || words[0] != "не")
+        return std::nullopt;
+    return fmt::format("{}, {} {}, {}, как и {}", named.text,
+                       Fill({"{который|которая|которые|которое}", {}}, {.gender = named.gender}), denial, negation,
+                       WhoUnlike(apart, denial).text);
+}
+
 std::string Narrator::PointedForm(bool either, Pointing pointing)
 {
     switch (pointing) {
+    case Pointing::Relative:
+        return "neither/he-who";
     case Pointing::Joined:
         return either ? "either/he-or" : "neither/he-nor";
     case Pointing::Stop:
@@ -1111,7 +1137,7 @@ std::string Narrator::PointedForm(bool either, Pointing pointing)
 Narrator::Frames Narrator::PointedBackAtName(const Subject& named, Entity a, Entity b, Entity c)
 {
     Frames frames;
-    for (const Pointing pointing : {Pointing::Joined, Pointing::Stop, Pointing::Identity}) {
+    for (const Pointing pointing : {Pointing::Joined, Pointing::Stop, Pointing::Identity, Pointing::Relative}) {
         if (const auto text = PointedBack(named, a, b, c, false, pointing))
             frames.push_back({*text, PointedForm(false, pointing), {2, 0, 1}});
     }
@@ -1160,7 +1186,7 @@ Narrator::Frames Narrator::PointedBack(const Subject& first, const Subject& seco
     const bool turned = IsName(c);
     const std::vector roles = turned ? std::vector{0, 2, 1} : std::vector{0, 1, 2};
     Frames frames;
-    for (const Pointing pointing : {Pointing::Joined, Pointing::Stop, Pointing::Identity}) {
+    for (const Pointing pointing : {Pointing::Joined, Pointing::Stop, Pointing::Identity, Pointing::Relative}) {
         if (const auto text =
                 turned ? PointedBack(second, c, b, a, either, pointing) : PointedBack(first, b, c, a, either, pointing))
             frames.push_back({*text, PointedForm(either, pointing), roles});

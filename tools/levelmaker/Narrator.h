@@ -61,15 +61,19 @@ private:
     std::optional<std::string> Question(int category) const;
     /// "is" or "was", "are" or "were", as the described subject's category tells its facts in English.
     std::string Copula(Entity described, Gender gender) const;
-    /// How a pointed-back clue goes on after its parting: "…, and neither he nor …", "…. Neither he nor …", or "…, and
-    /// the guest in seat 1 is neither Ada nor …".
-    enum class Pointing { Joined, Stop, Identity };
+    /// How a pointed-back clue goes on after its parting: "…, and neither he nor …", "…. Neither he nor …", "…, and
+    /// the guest in seat 1 is neither Ada nor …", or with the parting said in passing: "Ada, who did not bring an
+    /// apple, did not take seat 1, and neither did the guest with the apple".
+    enum class Pointing { Joined, Stop, Identity, Relative };
     /// "Knut did not ski 8 km, and neither he nor the 8 km skier looks after Smoky": that `named` is not `apart` said
     /// as a plain fact, and then what both did not do, or, for `either`, what one of them did. Nothing where the
     /// theme's words do not allow it.
     std::optional<std::string> PointedBack(const Subject& named, Entity namedEntity, Entity apart, Entity shared,
                                            bool either, Pointing pointing);
     static std::string PointedForm(bool either, Pointing pointing);
+    /// `PointedBack` of a name, its parting said in passing; nothing where the denial has no auxiliary to repeat.
+    std::optional<std::string> SaidInPassing(const Subject& named, const std::string& denial, Entity apart,
+                                             Entity shared);
     /// `PointedBack`, in each way of going on, of the name `a` that neither b nor c is.
     Frames PointedBackAtName(const Subject& named, Entity a, Entity b, Entity c);
     /// The three of a "neither" that tells its two apart, as a roll of three different subjects.
