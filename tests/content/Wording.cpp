@@ -176,6 +176,8 @@ const std::vector<Form>& Forms()
          {"who|which", "and neither"},
          {"который|которая|которые|которое", "как и"}},
         {"either/he-or-apart", "ttt", eitherApart, {"either", "or"}, {"либо"}},
+        // "Either Marco, who did not run into the snowdrift, or the skier who did got back at 16:30."
+        {"either/he-who", "ttt", eitherApart, {"either", "who|which"}, {"либо", "который|которая|которые|которое"}},
         // "Bonnie does not play chess, and the pirate with gold in the teapot is neither Bonnie nor the chess player.";
         // «Бонни не играет в шахматы. Золото в чайнике прячет не она и не шахматист.»
         {"neither/he-identity", "ttt", neitherApart, {"neither", "nor"}, {"не", "и не"}},

@@ -37,6 +37,7 @@ std::string Skeleton(const std::string& form)
                                                           {"either/he-or-apart", "neither/he-nor"},
                                                           {"neither/he-nor-apart", "neither/he-nor"},
                                                           {"either/he-identity", "neither/he-identity"},
+                                                          {"either/he-who", "neither/he-who"},
                                                           {"either/not-and-one", "neither/not-and-neither"},
                                                           {"either/predicates-not-both", "either/or-not-both"},
                                                           {"either/or-not-together", "either/or-not-both"},
@@ -1022,7 +1023,7 @@ std::optional<std::string> Narrator::PointedBack(const Subject& named, Entity na
     const std::string denial = Plain("not", apart, named.gender);
     const bool identity = pointing == Pointing::Identity;
     if (pointing == Pointing::Relative)
-        return either || !IsName(namedEntity) ? std::nullopt : SaidInPassing(named, denial, apart, shared);
+        return IsName(namedEntity) ? SaidInPassing(named, denial, apart, shared, either) : std::nullopt;
     if (_language == English) {
         // "Neither he nor whoever did" makes a reader stop to ask "did what?": the other is named. "It" would point
         // as well at the thing just denied ("the mouse did not cook the pie, and neither it nor …"), so a thing, or a
@@ -1098,10 +1099,22 @@ std::optional<std::string> Narrator::PointedBack(const Subject& named, Entity na
 }
 
 std::optional<std::string> Narrator::SaidInPassing(const Subject& named, const std::string& denial, Entity apart,
-                                                   Entity shared)
+                                                   Entity shared, bool either)
 {
     // "Marco, who did not drink broth, did not run into the signpost, and neither did the broth drinker": the parting
-    // is told on the way, not as a rider before the "neither".
+    // is told on the way, not as a rider before the "neither" or the "either".
+    if (either) {
+        // «Либо Марат, который не въезжал в сугроб, либо тот, кто въехал в сугроб, вернулся в 16:30»: the verb agrees
+        // with the nearer of the two.
+        const Subject other = WhoUnlike(apart, denial);
+        if (_language == English) {
+            return fmt::format("either {}, {} {}, or {} {}", named.text, _theme.people ? "who" : "which", denial,
+                               other.text, Plain("is", shared, Gender::Masculine));
+        }
+        return fmt::format("либо {}, {} {}, либо {} {}", named.text,
+                           Fill({"{который|которая|которые|которое}", {}}, {.gender = named.gender}), denial,
+                           other.text, Plain("is", shared, other.gender));
+    }
     const std::string negation = Plain("not", shared, named.gender);
     const auto words = Split(negation, ' ');
     if (_language == English) {
@@ -1123,7 +1136,7 @@ std::string Narrator::PointedForm(bool either, Pointing pointing)
 {
     switch (pointing) {
     case Pointing::Relative:
-        return "neither/he-who";
+        return either ? "either/he-who" : "neither/he-who";
     case Pointing::Joined:
         return either ? "either/he-or" : "neither/he-nor";
     case Pointing::Stop:

@@ -73,7 +73,7 @@ private:
     static std::string PointedForm(bool either, Pointing pointing);
     /// `PointedBack` of a name, its parting said in passing; nothing where the denial has no auxiliary to repeat.
     std::optional<std::string> SaidInPassing(const Subject& named, const std::string& denial, Entity apart,
-                                             Entity shared);
+                                             Entity shared, bool either);
     /// `PointedBack`, in each way of going on, of the name `a` that neither b nor c is.
     Frames PointedBackAtName(const Subject& named, Entity a, Entity b, Entity c);
     /// The three of a "neither" that tells its two apart, as a roll of three different subjects.
