@@ -128,6 +128,16 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
         Language language;
         std::set<std::string> phrasings;
     };
+    // A parted "neither" of Ada, the guest with the apple and seat 1 reads the same whichever of the three it denies.
+    const std::set<std::string> partedInEnglish{
+        "Ada did not bring an apple, and neither she nor the guest with the apple took seat 1.",
+        "Ada did not bring an apple, and the guest in seat 1 was neither Ada nor the one with the apple.",
+        "Ada, who did not bring an apple, did not take seat 1, and neither did the guest with the apple.",
+        "The guest with the apple, the one in seat 1 and Ada are three different guests."};
+    const std::set<std::string> partedInRussian{
+        "Ада не приходила с яблоком, и ни она, ни гость, пришедший с яблоком, не сидели на месте 1.",
+        "Ада не приходила с яблоком. Ни она, ни гость, пришедший с яблоком, не сидели на месте 1.",
+        "Ада, которая не приходила с яблоком, не сидела на месте 1, как и гость, пришедший с яблоком."};
     const std::vector<Case> cases{
         {{ClueKind::Is, {Apple, Ada}}, English, {"Ada came with an apple."}},
         {{ClueKind::Is, {Ada, Plum}}, Russian, {"Ада пришла со сливой."}},
@@ -150,28 +160,10 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
         // plain fact; a woman is not set against a description in the masculine («Ада — не гость»), nor in Russian
         // one description against another where a plainer sentence can be said, and one verb is not said of a
         // woman and a man («На месте 1 сидела не она и не гость …»).
-        {{ClueKind::Neither, {Seat1, Ada, Apple}},
-         English,
-         {"Ada did not bring an apple, and neither she nor the guest with the apple took seat 1.",
-          "Ada did not bring an apple, and the guest in seat 1 was neither Ada nor the one with the apple.",
-          "Ada, who did not bring an apple, did not take seat 1, and neither did the guest with the apple.",
-          "The guest with the apple, the one in seat 1 and Ada are three different guests."}},
-        {{ClueKind::Neither, {Seat1, Ada, Apple}},
-         Russian,
-         {"Ада не приходила с яблоком, и ни она, ни гость, пришедший с яблоком, не сидели на месте 1.",
-          "Ада не приходила с яблоком. Ни она, ни гость, пришедший с яблоком, не сидели на месте 1.",
-          "Ада, которая не приходила с яблоком, не сидела на месте 1, как и гость, пришедший с яблоком."}},
-        {{ClueKind::Neither, {Ada, Apple, Seat1}},
-         English,
-         {"Ada did not bring an apple, and neither she nor the guest with the apple took seat 1.",
-          "Ada did not bring an apple, and the guest in seat 1 was neither Ada nor the one with the apple.",
-          "Ada, who did not bring an apple, did not take seat 1, and neither did the guest with the apple.",
-          "The guest with the apple, the one in seat 1 and Ada are three different guests."}},
-        {{ClueKind::Neither, {Ada, Apple, Seat1}},
-         Russian,
-         {"Ада не приходила с яблоком, и ни она, ни гость, пришедший с яблоком, не сидели на месте 1.",
-          "Ада не приходила с яблоком. Ни она, ни гость, пришедший с яблоком, не сидели на месте 1.",
-          "Ада, которая не приходила с яблоком, не сидела на месте 1, как и гость, пришедший с яблоком."}},
+        {{ClueKind::Neither, {Seat1, Ada, Apple}}, English, partedInEnglish},
+        {{ClueKind::Neither, {Seat1, Ada, Apple}}, Russian, partedInRussian},
+        {{ClueKind::Neither, {Ada, Apple, Seat1}}, English, partedInEnglish},
+        {{ClueKind::Neither, {Ada, Apple, Seat1}}, Russian, partedInRussian},
         // Where the other clues tell the two apart, the clue need not, and says only what it denies.
         {{ClueKind::Neither, {Seat1, Ada, Apple}, 0, 0, true},
          English,
@@ -209,11 +201,7 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
           "Ada did not bring an apple, and the guest in seat 1 was neither Ada nor the one with the apple.",
           "Ada, who did not bring an apple, did not take seat 1, and neither did the guest with the apple.",
           "The guest with the apple, the one in seat 1 and Ada are three different guests."}},
-        {{ClueKind::Different, {Ada, Apple, Seat1}},
-         Russian,
-         {"Ада не приходила с яблоком, и ни она, ни гость, пришедший с яблоком, не сидели на месте 1.",
-          "Ада не приходила с яблоком. Ни она, ни гость, пришедший с яблоком, не сидели на месте 1.",
-          "Ада, которая не приходила с яблоком, не сидела на месте 1, как и гость, пришедший с яблоком."}},
+        {{ClueKind::Different, {Ada, Apple, Seat1}}, Russian, partedInRussian},
         {{ClueKind::Less, {Ada, Bob}, 2}, English, {"Ada sat left of Bob.", "Bob sat right of Ada."}},
         // The second of two described alike is "the one", and in Russian its participle stands alone.
         {{ClueKind::Less, {Apple, Plum}, 2},

@@ -859,10 +859,13 @@ Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)
     const auto& noun = _theme.noun[_language].forms;
     // In a list, "Olaf, the skipper of the Walrus, …" reads as Olaf being that skipper: a lone name goes last, after
     // "and".
-    const auto roll = [&](std::vector<std::string> items, bool named) {
+    const auto ordered = [&](std::vector<std::string> items, bool named) {
         if (named && std::ranges::count_if(entities, IsName) == 1)
             std::rotate(items.begin(), items.begin() + 1, items.end());
-        return Listed(items, _language);
+        return items;
+    };
+    const auto roll = [&](std::vector<std::string> items, bool named) {
+        return Listed(ordered(std::move(items), named), _language);
     };
     // Otherwise, or for a change, one description becomes what none of the others is. "Ни A, ни B не ..." needs a
     // denial that agrees with the plural.
@@ -872,15 +875,8 @@ Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)
     Frames frames;
     // Four in a row before the verb are hard to take in: of four, the roll is said only where nothing else can be.
     if (three || at == roles.rend()) {
-        if (_language == English) {
-            frames.push_back(
-                {fmt::format("{} are {} different {}", roll(texts, true), three ? "three" : "four", noun.back()),
-                 "different/count", roles});
-        } else if (std::ranges::none_of(texts, [](const std::string& text) { return Contains(text, ","); })) {
-            // Russian descriptions have commas of their own, and a list of them would run together.
-            frames.push_back({fmt::format("{} — {}", roll(texts, true), RussianApart(noun.back(), texts.size())),
-                              "different/list", roles});
-        }
+        if (auto said = Roll(ordered(texts, true), roles))
+            frames.push_back(std::move(*said));
     }
     if (at == roles.rend()) {
         if (frames.empty())
@@ -1167,14 +1163,22 @@ std::optional<Said> Narrator::ThreeApart(const std::array<Subject, 3>& subjects,
     std::vector<std::string> texts;
     for (const int role : roles)
         texts.push_back(subjects[role].text);
+    return Roll(texts, std::move(roles));
+}
+
+std::optional<Said> Narrator::Roll(const std::vector<std::string>& texts, std::vector<int> roles) const
+{
     const std::string& nouns = _theme.noun[_language].forms.back();
-    if (_language == English)
-        return Said{fmt::format("{} are three different {}", Listed(texts, English), nouns), "different/count", roles};
+    if (_language == English) {
+        return Said{
+            fmt::format("{} are {} different {}", Listed(texts, English), texts.size() == 3 ? "three" : "four", nouns),
+            "different/count", std::move(roles)};
+    }
     // Russian descriptions have commas of their own, and a list of them would run together.
     if (std::ranges::any_of(texts, [](const std::string& text) { return Contains(text, ","); }))
         return std::nullopt;
     return Said{fmt::format("{} — {}", Listed(texts, Russian), RussianApart(nouns, texts.size())), "different/list",
-                roles};
+                std::move(roles)};
 }
 
 Narrator::Frames Narrator::WithRoll(Frames frames, const std::array<Subject, 3>& subjects,

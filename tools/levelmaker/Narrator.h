@@ -79,6 +79,9 @@ private:
     /// The three of a "neither" that tells its two apart, as a roll of three different subjects.
     std::optional<Said> ThreeApart(const std::array<Subject, 3>& subjects, const std::array<Entity, 3>& entities) const;
     Frames WithRoll(Frames frames, const std::array<Subject, 3>& subjects, const std::array<Entity, 3>& entities) const;
+    /// "A, B and C are three different people", of three or four subjects already in the order to say them; nothing
+    /// in Russian where a description's own commas would run the list together.
+    std::optional<Said> Roll(const std::vector<std::string>& texts, std::vector<int> roles) const;
     /// `PointedBack`, in each way of going on, of b and c, of which a name, having no predicates of its own, is
     /// the one named.
     Frames PointedBack(const Subject& first, const Subject& second, Entity a, Entity b, Entity c, bool either);
