@@ -6,6 +6,8 @@ namespace {
 
 constexpr int MostDraws = 400;
 constexpr size_t FewestClues = 3;
+/// A plainer clue is worth a puzzle a twentieth harder or easier, which no player can tell.
+constexpr int PlainGradeShare = 20;
 
 std::vector<Clue> Without(std::vector<Clue> clues, size_t index)
 {
@@ -23,6 +25,23 @@ bool Varied(const std::vector<Clue>& clues)
         return std::ranges::count(clues, clue.kind, &Clue::kind) <=
                std::max<std::ptrdiff_t>(2, std::ssize(clues) * 2 / 5);
     });
+}
+
+/// A clue that must also say that its two are two subjects, or that only one of two things holds, reads as a formula
+/// however it is worded: "X did not …, and neither he nor …", "… or …, but not both", "… are three different people".
+bool Formal(const Clue& clue)
+{
+    const auto& e = clue.entities;
+    switch (clue.kind) {
+    case ClueKind::Neither:
+        return e[1].category != e[2].category && !clue.loose;
+    case ClueKind::Either:
+        return e[1].category != e[2].category;
+    case ClueKind::Different:
+        return !clue.loose || e.size() > 3;
+    default:
+        return false;
+    }
 }
 
 /// Two clues about the same two entities read as a slip of the pen, even when both are needed.
@@ -140,6 +159,57 @@ void ClueChooser::Loosen(std::vector<Clue>& clues) const
             }
         }
     }
+}
+
+void ClueChooser::Plain(std::vector<Clue>& clues, const std::vector<Clue>& extras)
+{
+    const int grade = Grade(clues).value_or(0);
+    const auto near = [&](const std::vector<Clue>& swapped) {
+        const auto other = Grade(swapped);
+        return other && std::abs(*other - grade) <= grade / PlainGradeShare;
+    };
+    for (Clue& clue : clues) {
+        if (!Formal(clue))
+            continue;
+        const Clue formal = clue;
+        for (int draw = 0; draw < 5 * MostDraws; ++draw) {
+            const auto plain = Draw(DrawKind());
+            if (!plain || Formal(*plain) ||
+                std::ranges::any_of(_secrets, [&](const Pairing& secret) { return Reveals(*plain, secret); }))
+                continue;
+            clue = *plain;
+            const bool echoes =
+                std::ranges::any_of(clues, [&](const Clue& other) { return &other != &clue && Echoes(clue, other); });
+            if (!echoes && near(clues) && Varied(clues) && NoneSpare(clues) && ExtrasHelp(clues, extras))
+                break;
+            clue = formal;
+        }
+    }
+}
+
+bool ClueChooser::NoneSpare(const std::vector<Clue>& clues) const
+{
+    if (_style.lean)
+        return AllNeeded(clues);
+    for (size_t i = 0; i < clues.size(); ++i) {
+        if (Grade(Without(clues, i)))
+            return false;
+    }
+    return true;
+}
+
+bool ClueChooser::ExtrasHelp(std::vector<Clue> clues, const std::vector<Clue>& extras) const
+{
+    for (const Clue& extra : extras) {
+        const Pairing pairing{extra.entities[0], extra.entities[1]};
+        const auto grade = Grade(clues);
+        if (std::ranges::any_of(clues, [&](const Clue& clue) { return Reveals(clue, pairing); }))
+            return false;
+        clues.push_back(extra);
+        if (!(Grade(clues) < grade))
+            return false;
+    }
+    return true;
 }
 
 std::optional<int> ClueChooser::Grade(const std::vector<Clue>& clues) const

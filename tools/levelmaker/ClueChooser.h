@@ -24,10 +24,17 @@ public:
     /// of two categories is made loose where the other clues tell its two apart and the puzzle is no harder for it.
     void Loosen(std::vector<Clue>& clues) const;
 
+    /// Swaps each clue that reads as a formula ("… and neither he nor …", "… but not both") for a plainer one where
+    /// that keeps the puzzle about as hard, every clue needed and the extra clues of use.
+    void Plain(std::vector<Clue>& clues, const std::vector<Clue>& extras);
+
 private:
     std::vector<Clue> Gather();
     void Prune(std::vector<Clue>& clues);
     bool AllNeeded(const std::vector<Clue>& clues) const;
+    /// As Prune leaves them: the solver cannot finish without any one.
+    bool NoneSpare(const std::vector<Clue>& clues) const;
+    bool ExtrasHelp(std::vector<Clue> clues, const std::vector<Clue>& extras) const;
     bool Reveals(const Clue& clue, const Pairing& pairing) const;
     std::optional<int> Grade(const std::vector<Clue>& clues) const;
 

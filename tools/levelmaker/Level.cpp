@@ -78,6 +78,7 @@ bool ChooseClues(Level& level, const std::vector<Pairing>& secrets, Random& rand
         level.extraClues.push_back(*extra);
     }
     chooser.Loosen(level.clues);
+    chooser.Plain(level.clues, level.extraClues);
     return true;
 }
 
