@@ -15,7 +15,8 @@ bool Formal(const Clue& clue)
     const auto& e = clue.entities;
     const bool twoCategories = e.size() > 2 && e[1].category != e[2].category;
     return (clue.kind == ClueKind::Neither && twoCategories && !clue.loose) ||
-           (clue.kind == ClueKind::Either && twoCategories) ||
+           (clue.kind == ClueKind::Either && twoCategories &&
+            !(clue.loose && (e[1].category == 0 || e[2].category == 0))) ||
            (clue.kind == ClueKind::Different && (!clue.loose || e.size() > 3));
 }
 
@@ -50,7 +51,7 @@ TEST(ClueChooserTest, PlainerCluesKeepThePuzzle)
                 Solver solver(size, *clues, style->skill);
                 const auto after = solver.Solve();
                 ASSERT_TRUE(after) << where;
-                EXPECT_LE(std::abs(*after - grade), grade / 20) << where;
+                EXPECT_LE(std::abs(*after - grade), std::max(1, grade / 20)) << where;
                 for (int c = 1; c < size.categories; ++c) {
                     for (int e = 0; e < size.entities; ++e)
                         EXPECT_TRUE(solver.Marks().Checked(solution.Of(e, 0), solution.Of(e, c))) << where;

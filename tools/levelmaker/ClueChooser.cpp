@@ -6,7 +6,7 @@ namespace {
 
 constexpr int MostDraws = 400;
 constexpr size_t FewestClues = 3;
-/// A plainer clue is worth a puzzle a twentieth harder or easier, which no player can tell.
+/// A plainer clue is worth a puzzle a step or a twentieth harder or easier, which no player can tell.
 constexpr int PlainGradeShare = 20;
 
 std::vector<Clue> Without(std::vector<Clue> clues, size_t index)
@@ -36,7 +36,8 @@ bool Formal(const Clue& clue)
     case ClueKind::Neither:
         return e[1].category != e[2].category && !clue.loose;
     case ClueKind::Either:
-        return e[1].category != e[2].category;
+        // "Either Ada or the apple guest …" where nothing need tell the two apart reads as a person says it.
+        return e[1].category != e[2].category && !(clue.loose && (e[1].category == 0 || e[2].category == 0));
     case ClueKind::Different:
         return !clue.loose || e.size() > 3;
     default:
@@ -166,14 +167,18 @@ void ClueChooser::Plain(std::vector<Clue>& clues, const std::vector<Clue>& extra
     const int grade = Grade(clues).value_or(0);
     const auto near = [&](const std::vector<Clue>& swapped) {
         const auto other = Grade(swapped);
-        return other && std::abs(*other - grade) <= grade / PlainGradeShare;
+        return other && std::abs(*other - grade) <= std::max(1, grade / PlainGradeShare);
     };
     for (Clue& clue : clues) {
         if (!Formal(clue))
             continue;
         const Clue formal = clue;
         for (int draw = 0; draw < 5 * MostDraws; ++draw) {
-            const auto plain = Draw(DrawKind());
+            auto plain = Draw(DrawKind());
+            // Said as "Neither X nor Y …", holding only what those words do.
+            if (plain && (plain->kind == ClueKind::Neither || plain->kind == ClueKind::Different) &&
+                plain->entities.size() == 3)
+                plain->loose = plain->entities[1].category != plain->entities[2].category;
             if (!plain || Formal(*plain) ||
                 std::ranges::any_of(_secrets, [&](const Pairing& secret) { return Reveals(*plain, secret); }))
                 continue;
