@@ -179,7 +179,10 @@ void ClueChooser::Plain(std::vector<Clue>& clues, const std::vector<Clue>& extra
             if (plain && (plain->kind == ClueKind::Neither || plain->kind == ClueKind::Different) &&
                 plain->entities.size() == 3)
                 plain->loose = plain->entities[1].category != plain->entities[2].category;
-            if (!plain || Formal(*plain) ||
+            // "Of X and Y, one … and the other …" said twice in a level is a formula too.
+            const bool twice =
+                plain && plain->kind == ClueKind::Pairs && std::ranges::count(clues, ClueKind::Pairs, &Clue::kind) > 0;
+            if (!plain || Formal(*plain) || twice ||
                 std::ranges::any_of(_secrets, [&](const Pairing& secret) { return Reveals(*plain, secret); }))
                 continue;
             clue = *plain;
