@@ -1,4 +1,5 @@
 #include "levelmaker/CheckOff.h"
+#include "DrawnLevels.h"
 #include "levelmaker/ClueChooser.h"
 
 #include <gtest/gtest.h>
@@ -127,49 +128,35 @@ TEST(CheckOffTest, ACrossThatACheckHasGreyedIsNoPlayersCross)
 // leaves the lower blocks alone but for the clue's own cells, and ticks before the win, but for the last.
 TEST(CheckOffTest, EveryRuleIsSoundAndTicksBeforeTheWin)
 {
-    int levels = 0;
     int loose = 0;
-    for (const BoardSize size : {BoardSize{3, 3}, BoardSize{3, 4}, BoardSize{4, 3}, BoardSize{4, 4}}) {
-        for (const Style* style : Styles) {
-            for (int seed = 0; seed < 6; ++seed) {
-                Random random("check-off", seed * 100 + size.categories * 10 + size.entities);
-                Solution solution;
-                for (int c = 0; c < size.categories; ++c)
-                    solution.elements.push_back(random.Permutation(size.entities));
-                ClueChooser chooser(solution, {size.categories - 1}, {}, *style, random);
-                auto clues = chooser.Choose();
-                if (!clues)
-                    continue;
-                const auto extra = chooser.ChooseExtra(*clues);
-                chooser.Loosen(*clues);
-                loose += static_cast<int>(std::ranges::count_if(*clues, &Clue::loose));
-                const Puzzle puzzle{solution, *clues, extra ? std::vector{*extra} : std::vector<Clue>{}, style->skill};
-                ++levels;
-                std::vector<Clue> lines = puzzle.clues;
-                lines.insert(lines.end(), puzzle.extraClues.begin(), puzzle.extraClues.end());
-                const auto rules = puzzle.Rules();
-                ASSERT_EQ(rules.size(), lines.size());
-                const Replay replay = puzzle.Replayed();
-                for (size_t line = 0; line < lines.size(); ++line) {
-                    const Rule& rule = rules[line];
-                    const std::string where = std::to_string(size.categories) + "x" + std::to_string(size.entities) +
-                                              " " + std::string(style->name) + " seed " + std::to_string(seed) +
-                                              " line " + std::to_string(line + 1);
-                    EXPECT_TRUE(Meets(rule, solution)) << where;
-                    int counterexamples = 0;
-                    EachSolution(size, [&](const Solution& other) {
-                        counterexamples += Meets(rule, other) && !True(lines[line], other);
-                    });
-                    EXPECT_EQ(counterexamples, 0) << where;
-                    for (const Mark& mark : rule)
-                        EXPECT_TRUE(Deciding(mark) || OwnCell(mark, lines[line])) << where;
-                    if (line + 1 < lines.size()) {
-                        EXPECT_LE(replay.Holds(rule), replay.Marks()) << where;
-                    }
-                }
-            }
-        }
-    }
+    const int levels =
+        ForEachDrawnLevel("check-off", {BoardSize{3, 3}, BoardSize{3, 4}, BoardSize{4, 3}, BoardSize{4, 4}}, 6,
+                          [&](DrawnLevel& level, ClueChooser& chooser) {
+                              chooser.Loosen(level.clues);
+                              loose += static_cast<int>(std::ranges::count_if(level.clues, &Clue::loose));
+                              chooser.Plain(level.clues, level.extras);
+                              const Puzzle puzzle{level.solution, level.clues, level.extras, level.style->skill};
+                              std::vector<Clue> lines = puzzle.clues;
+                              lines.insert(lines.end(), puzzle.extraClues.begin(), puzzle.extraClues.end());
+                              const auto rules = puzzle.Rules();
+                              ASSERT_EQ(rules.size(), lines.size());
+                              const Replay replay = puzzle.Replayed();
+                              for (size_t line = 0; line < lines.size(); ++line) {
+                                  const Rule& rule = rules[line];
+                                  const std::string where = level.Where() + " line " + std::to_string(line + 1);
+                                  EXPECT_TRUE(Meets(rule, level.solution)) << where;
+                                  int counterexamples = 0;
+                                  EachSolution(level.size, [&](const Solution& other) {
+                                      counterexamples += Meets(rule, other) && !True(lines[line], other);
+                                  });
+                                  EXPECT_EQ(counterexamples, 0) << where;
+                                  for (const Mark& mark : rule)
+                                      EXPECT_TRUE(Deciding(mark) || OwnCell(mark, lines[line])) << where;
+                                  if (line + 1 < lines.size()) {
+                                      EXPECT_LE(replay.Holds(rule), replay.Marks()) << where;
+                                  }
+                              }
+                          });
     EXPECT_GT(levels, 40);
     EXPECT_GT(loose, 0) << "no loose clue was tried";
 }

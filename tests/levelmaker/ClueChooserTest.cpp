@@ -1,4 +1,4 @@
-#include "levelmaker/ClueChooser.h"
+#include "DrawnLevels.h"
 #include "levelmaker/Solver.h"
 
 #include <gtest/gtest.h>
@@ -26,53 +26,41 @@ TEST(ClueChooserTest, PlainerCluesKeepThePuzzle)
 {
     int formalBefore = 0;
     int formalAfter = 0;
-    for (const BoardSize size : {BoardSize{3, 4}, BoardSize{4, 4}, BoardSize{4, 5}}) {
-        for (const Style* style : Styles) {
-            for (int seed = 0; seed < 8; ++seed) {
-                Random random("plain", seed * 100 + size.categories * 10 + size.entities);
-                Solution solution;
-                for (int c = 0; c < size.categories; ++c)
-                    solution.elements.push_back(random.Permutation(size.entities));
-                ClueChooser chooser(solution, {size.categories - 1}, {}, *style, random);
-                auto clues = chooser.Choose();
-                if (!clues)
-                    continue;
-                std::vector<Clue> extras;
-                if (const auto extra = chooser.ChooseExtra(*clues))
-                    extras.push_back(*extra);
-                chooser.Loosen(*clues);
-                const auto before = *clues;
-                const int grade = *Solver(size, before, style->skill).Solve();
-                chooser.Plain(*clues, extras);
+    ForEachDrawnLevel(
+        "plain", {BoardSize{3, 4}, BoardSize{4, 4}, BoardSize{4, 5}}, 8, [&](DrawnLevel& level, ClueChooser& chooser) {
+            const BoardSize size = level.size;
+            const Skill skill = level.style->skill;
+            chooser.Loosen(level.clues);
+            const auto before = level.clues;
+            const int grade = *Solver(size, before, skill).Solve();
+            chooser.Plain(level.clues, level.extras);
+            const auto& clues = level.clues;
 
-                const std::string where = std::to_string(size.categories) + "x" + std::to_string(size.entities) + " " +
-                                          std::string(style->name) + " seed " + std::to_string(seed);
-                ASSERT_EQ(clues->size(), before.size()) << where;
-                Solver solver(size, *clues, style->skill);
-                const auto after = solver.Solve();
-                ASSERT_TRUE(after) << where;
-                EXPECT_LE(std::abs(*after - grade), std::max(1, grade / 20)) << where;
-                for (int c = 1; c < size.categories; ++c) {
-                    for (int e = 0; e < size.entities; ++e)
-                        EXPECT_TRUE(solver.Marks().Checked(solution.Of(e, 0), solution.Of(e, c))) << where;
-                }
-                for (size_t i = 0; i < clues->size(); ++i) {
-                    auto fewer = *clues;
-                    fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i));
-                    EXPECT_FALSE(Solver(size, fewer, style->skill).Solve()) << where << " clue " << i + 1;
-                    const bool kept = (*clues)[i].kind == before[i].kind && (*clues)[i].entities == before[i].entities;
-                    EXPECT_TRUE(kept || (Formal(before[i]) && !Formal((*clues)[i]))) << where << " clue " << i + 1;
-                    formalBefore += Formal(before[i]);
-                    formalAfter += Formal((*clues)[i]);
-                }
-                if (!extras.empty()) {
-                    auto helped = *clues;
-                    helped.push_back(extras.front());
-                    EXPECT_LT(*Solver(size, helped, style->skill).Solve(), *after) << where;
-                }
+            const std::string where = level.Where();
+            ASSERT_EQ(clues.size(), before.size()) << where;
+            Solver solver(size, clues, skill);
+            const auto after = solver.Solve();
+            ASSERT_TRUE(after) << where;
+            EXPECT_LE(std::abs(*after - grade), std::max(1, grade / 20)) << where;
+            for (int c = 1; c < size.categories; ++c) {
+                for (int e = 0; e < size.entities; ++e)
+                    EXPECT_TRUE(solver.Marks().Checked(level.solution.Of(e, 0), level.solution.Of(e, c))) << where;
             }
-        }
-    }
+            for (size_t i = 0; i < clues.size(); ++i) {
+                auto fewer = clues;
+                fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i));
+                EXPECT_FALSE(Solver(size, fewer, skill).Solve()) << where << " clue " << i + 1;
+                const bool kept = clues[i].kind == before[i].kind && clues[i].entities == before[i].entities;
+                EXPECT_TRUE(kept || (Formal(before[i]) && !Formal(clues[i]))) << where << " clue " << i + 1;
+                formalBefore += Formal(before[i]);
+                formalAfter += Formal(clues[i]);
+            }
+            if (!level.extras.empty()) {
+                auto helped = clues;
+                helped.push_back(level.extras.front());
+                EXPECT_LT(*Solver(size, helped, skill).Solve(), *after) << where;
+            }
+        });
     EXPECT_GT(formalBefore, 0) << "no formal clue was drawn";
     EXPECT_LT(formalAfter, formalBefore) << "no formal clue was swapped";
 }
