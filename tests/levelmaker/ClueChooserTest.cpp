@@ -20,12 +20,36 @@ bool Formal(const Clue& clue)
            (clue.kind == ClueKind::Different && (!clue.loose || e.size() > 3));
 }
 
+/// Whether after says what before does, but with names where the clues pair each name with what before described.
+bool NamedAfter(const Clue& before, const Clue& after, const std::vector<Clue>& clues)
+{
+    const auto paired = [&](Entity name, Entity described) {
+        return name.category == 0 && described.category != 0 && std::ranges::any_of(clues, [&](const Clue& clue) {
+                   return clue.kind == ClueKind::Is && std::ranges::count(clue.entities, name) > 0 &&
+                          std::ranges::count(clue.entities, described) > 0;
+               });
+    };
+    auto was = before.entities;
+    auto is = after.entities;
+    std::ranges::sort(was);
+    std::ranges::sort(is);
+    std::vector<Entity> gone;
+    std::vector<Entity> come;
+    std::ranges::set_difference(was, is, std::back_inserter(gone));
+    std::ranges::set_difference(is, was, std::back_inserter(come));
+    return !gone.empty() && gone.size() == come.size() && std::ranges::all_of(come, [&](Entity name) {
+        return std::ranges::any_of(gone, [&](Entity described) { return paired(name, described); });
+    });
+}
+
 // Over many drawn levels of every style: the swap leaves a puzzle that a player solves to the same solution, about as
-// hard, with as many clues, none of them spare, and the extra clue still of use; what it swaps in is never formal.
+// hard, with as many clues, none of them spare, and the extra clue still of use; what it swaps in is never formal, and
+// a clue that says a name in place of a description says it where another clue pairs the two.
 TEST(ClueChooserTest, PlainerCluesKeepThePuzzle)
 {
     int formalBefore = 0;
     int formalAfter = 0;
+    int namings = 0;
     ForEachDrawnLevel(
         "plain", {BoardSize{3, 4}, BoardSize{4, 4}, BoardSize{4, 5}}, 8, [&](DrawnLevel& level, ClueChooser& chooser) {
             const BoardSize size = level.size;
@@ -51,7 +75,9 @@ TEST(ClueChooserTest, PlainerCluesKeepThePuzzle)
                 fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i));
                 EXPECT_FALSE(Solver(size, fewer, skill).Solve()) << where << " clue " << i + 1;
                 const bool kept = clues[i].kind == before[i].kind && clues[i].entities == before[i].entities;
-                EXPECT_TRUE(kept || (Formal(before[i]) && !Formal(clues[i]))) << where << " clue " << i + 1;
+                const bool named = clues[i].kind == before[i].kind && NamedAfter(before[i], clues[i], clues);
+                EXPECT_TRUE(kept || named || (Formal(before[i]) && !Formal(clues[i]))) << where << " clue " << i + 1;
+                namings += named && !kept;
                 formalBefore += Formal(before[i]);
                 formalAfter += Formal(clues[i]);
             }
@@ -63,6 +89,7 @@ TEST(ClueChooserTest, PlainerCluesKeepThePuzzle)
         });
     EXPECT_GT(formalBefore, 0) << "no formal clue was drawn";
     EXPECT_LT(formalAfter, formalBefore) << "no formal clue was swapped";
+    EXPECT_GT(namings, 0) << "no clue took a name";
 }
 
 }

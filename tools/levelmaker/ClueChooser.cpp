@@ -193,6 +193,76 @@ void ClueChooser::Plain(std::vector<Clue>& clues, const std::vector<Clue>& extra
             clue = formal;
         }
     }
+    // "Nina got back at 15:00. … The skier who got back at 15:00 wore …" reads as a form filled in: once a clue says
+    // whose a thing is, the others may say the name.
+    for (Clue& clue : clues) {
+        for (const Entity described : std::vector(clue.entities)) {
+            const auto owner = std::ranges::find_if(clues, [&](const Clue& other) {
+                return &other != &clue && other.kind == ClueKind::Is &&
+                       std::ranges::count(other.entities, described) > 0 &&
+                       std::ranges::count(other.entities, 0, &Entity::category) == 1 && described.category != 0;
+            });
+            if (owner == clues.end())
+                continue;
+            const auto named =
+                Named(clue, described, owner->entities[0].category == 0 ? owner->entities[0] : owner->entities[1]);
+            if (!named || Formal(*named) ||
+                std::ranges::any_of(_secrets, [&](const Pairing& secret) { return Reveals(*named, secret); }))
+                continue;
+            const Clue said = clue;
+            clue = *named;
+            const bool echoes =
+                std::ranges::any_of(clues, [&](const Clue& other) { return &other != &clue && Echoes(clue, other); });
+            if (echoes || !near(clues) || !NoneSpare(clues) || !ExtrasHelp(clues, extras))
+                clue = said;
+        }
+    }
+}
+
+std::optional<Clue> ClueChooser::Named(const Clue& clue, Entity described, Entity name)
+{
+    // A roll of subjects and a loose "either" keep the words they were chosen for.
+    if (clue.kind == ClueKind::Is || clue.kind == ClueKind::Different || (clue.kind == ClueKind::Either && clue.loose))
+        return std::nullopt;
+    Clue named = clue;
+    std::ranges::replace(named.entities, described, name);
+    auto& e = named.entities;
+    const auto apart = [&](Entity a, Entity b) { return a.category != b.category; };
+    switch (clue.kind) {
+    case ClueKind::Not:
+        if (!apart(e[0], e[1]))
+            return std::nullopt;
+        break;
+    case ClueKind::Either:
+    case ClueKind::Neither:
+        if (!apart(e[0], e[1]) || !apart(e[0], e[2]) || e[1] == e[2])
+            return std::nullopt;
+        if (e[2] < e[1])
+            std::swap(e[1], e[2]);
+        named.loose = clue.kind == ClueKind::Neither && apart(e[1], e[2]);
+        break;
+    case ClueKind::Less:
+    case ClueKind::Gap:
+        if (e[0] == e[1])
+            return std::nullopt;
+        break;
+    case ClueKind::Pairs:
+        for (const Entity left : {e[0], e[1]}) {
+            if (!apart(left, e[2]) || !apart(left, e[3]))
+                return std::nullopt;
+        }
+        // The right side is said as what each of the two is, which a name is not.
+        if (e[0] == e[1] || e[2] == e[3] || e[2].category == 0 || e[3].category == 0)
+            return std::nullopt;
+        if (e[1] < e[0])
+            std::swap(e[0], e[1]);
+        if (e[3] < e[2])
+            std::swap(e[2], e[3]);
+        break;
+    default:
+        break;
+    }
+    return named;
 }
 
 bool ClueChooser::NoneSpare(const std::vector<Clue>& clues) const

@@ -24,14 +24,17 @@ public:
     /// of two categories is made loose where the other clues tell its two apart and the puzzle is no harder for it.
     void Loosen(std::vector<Clue>& clues) const;
 
-    /// Swaps each clue that reads as a formula ("… and neither he nor …", "… but not both") for a plainer one where
-    /// that keeps the puzzle about as hard, every clue needed and the extra clues of use.
+    /// Swaps each clue that reads as a formula ("… and neither he nor …", "… but not both") for a plainer one, and says
+    /// a name where another clue has said whose a thing is, where that keeps the puzzle about as hard, every clue
+    /// needed and the extra clues of use.
     void Plain(std::vector<Clue>& clues, const std::vector<Clue>& extras);
 
 private:
     std::vector<Clue> Gather();
     void Prune(std::vector<Clue>& clues);
     bool AllNeeded(const std::vector<Clue>& clues) const;
+    /// The clue with a name in place of what an Is clue says is that name's; nothing where the words would not hold.
+    static std::optional<Clue> Named(const Clue& clue, Entity described, Entity name);
     /// As Prune leaves them: the solver cannot finish without any one.
     bool NoneSpare(const std::vector<Clue>& clues) const;
     bool ExtrasHelp(std::vector<Clue> clues, const std::vector<Clue>& extras) const;
