@@ -192,7 +192,7 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
         {{ClueKind::Pairs, {Ada, Bob, Apple, Plum}},
          Russian,
          {"Либо Ада пришла с яблоком, а Боб — со сливой, либо наоборот.",
-          "Ада и Боб пришли с яблоком и со сливой, но кто с чем — неизвестно."}},
+          "Ада и Боб пришли с яблоком и со сливой, а кто с чем — не сказано."}},
         // "Ada, the guest with the apple and …" reads at first as Ada being that guest: a lone name goes last.
         {{ClueKind::Different, {Ada, Apple, Seat1}},
          English,

@@ -745,7 +745,7 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
     // "Один испёк ржаной, а другой — багет."
     const auto shared = Shared("is", c, d, gender);
     const std::string rest = shared ? Trim(fmt::format("— {} {}", shared->second, shared->tail)) : other;
-    // "A и B — это C и D, но кто из них кто — неизвестно" names four descriptions in one breath: too heavy.
+    // "A и B — это C и D, а кто из них кто — не сказано" names four descriptions in one breath: too heavy.
     const auto agreeing = [&](const char* forms) { return Fill({forms, {}}, {.gender = gender}); };
     const std::string another = agreeing("{другой|другая|другие|другое}");
     Frames frames;
@@ -764,13 +764,13 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
                                 : Plain("is", d, second.gender)),
              "pairs/or-the-other-way",
              {0, 1, 2, 3}});
-        // «Даша и Марат пили чай и молоко, но кто что — неизвестно»: only the verb is shared, so that the two things
+        // «Даша и Марат пили чай и молоко, а кто что — не сказано»: only the verb is shared, so that the two things
         // stay two («купили книгу в кожаном и деревянном переплёте» would be one book), and it must agree with both.
         const auto question = _theme.people ? Question(c.category) : std::nullopt;
         const auto both = SharedAmounts(c, d, Gender::Plural);
         const auto single = Shared("is", c, d, Gender::Masculine);
         if (question && both && single && both->head != single->head && Split(both->head, ' ').size() == 1) {
-            frames.push_back({fmt::format("{} и {} {} {} и {}, но {} — неизвестно", first.text, second.text, both->head,
+            frames.push_back({fmt::format("{} и {} {} {} и {}, а {} — не сказано", first.text, second.text, both->head,
                                           both->first, Trim(both->second + " " + both->tail), *question),
                               "pairs/shared-who-which",
                               {0, 1, 2, 3}});
@@ -1240,7 +1240,14 @@ bool Narrator::DeniesInPlural(int category) const
 /// "The winner is Mira" is a pleasant change among people; said of things it sounds like a ledger.
 Narrator::Frames Narrator::WithIdentity(Said frame, Said identity) const
 {
-    return _theme.people ? Frames{std::move(frame), std::move(identity)} : Frames{std::move(frame)};
+    // "The skier in the green hat was neither Liam nor Max" reads as a form beside "Neither Liam nor Max wore the green
+    // hat": it is said only for a change, where a level has said the other twice more.
+    const auto count = [&](const Said& said) {
+        const auto found = _said.find(Skeleton(said.form));
+        return found == _said.end() ? 0 : found->second;
+    };
+    const bool worn = count(frame) >= count(identity) + 2;
+    return _theme.people && worn ? Frames{std::move(frame), std::move(identity)} : Frames{std::move(frame)};
 }
 
 Gender Narrator::PairGender(const Subject& first, const Subject& second) const
