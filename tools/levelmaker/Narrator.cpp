@@ -517,9 +517,13 @@ Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c, bool a
                        "neither/shared",
                        {0, 1, 2}}};
         // "Did not bake the rye or the baguette": after a denial, "or" leaves out both; "did not ski 6 or 7 km"
-        // reads as a guess.
-        const auto denial = _theme.categories[b.category].ordered ? std::nullopt : Shared("not", b, c, subject.gender);
-        if (denial && std::ranges::count(Split(denial->head, ' '), std::string("not")) > 0) {
+        // reads as a guess, "did not ski 6 km or 7 km" does not.
+        const auto denial = Shared("not", b, c, subject.gender);
+        const auto bare = [](const std::string& amount) {
+            return std::ranges::all_of(amount, [](unsigned char ch) { return std::isdigit(ch) || ch == '.'; });
+        };
+        if (denial && std::ranges::count(Split(denial->head, ' '), std::string("not")) > 0 &&
+            !(_theme.categories[b.category].ordered && (bare(denial->first) || bare(denial->second)))) {
             frames.push_back({fmt::format("{} {} {} or {} {}", subject.text, denial->head, denial->first,
                                           denial->second, denial->tail),
                               "neither/shared-or",
