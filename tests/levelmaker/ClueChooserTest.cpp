@@ -43,8 +43,9 @@ bool NamedAfter(const Clue& before, const Clue& after, const std::vector<Clue>& 
 }
 
 // Over many drawn levels of every style: the swap leaves a puzzle that a player solves to the same solution, about as
-// hard, with as many clues, none of them spare, and the extra clue still of use; what it swaps in is never formal, and
-// a clue that says a name in place of a description says it where another clue pairs the two.
+// hard, with as many clues, none of them spare, and the extra clue still of use; what it swaps in is never formal, no
+// level ends with more formal clues, and a clue that says a name in place of a description says it where another clue
+// pairs the two.
 TEST(ClueChooserTest, PlainerCluesKeepThePuzzle)
 {
     int formalBefore = 0;
@@ -76,11 +77,12 @@ TEST(ClueChooserTest, PlainerCluesKeepThePuzzle)
                 EXPECT_FALSE(Solver(size, fewer, skill).Solve()) << where << " clue " << i + 1;
                 const bool kept = clues[i].kind == before[i].kind && clues[i].entities == before[i].entities;
                 const bool named = clues[i].kind == before[i].kind && NamedAfter(before[i], clues[i], clues);
-                EXPECT_TRUE(kept || named || (Formal(before[i]) && !Formal(clues[i]))) << where << " clue " << i + 1;
+                EXPECT_TRUE(kept || named || !Formal(clues[i])) << where << " clue " << i + 1;
                 namings += named && !kept;
                 formalBefore += Formal(before[i]);
                 formalAfter += Formal(clues[i]);
             }
+            EXPECT_LE(std::ranges::count_if(clues, Formal), std::ranges::count_if(before, Formal)) << where;
             if (!level.extras.empty()) {
                 auto helped = clues;
                 helped.push_back(level.extras.front());

@@ -45,6 +45,36 @@ bool Formal(const Clue& clue)
     }
 }
 
+/// "Either Paula made 5 trips and the lamp volunteer 7, or the other way round" beside "Leon made 5 trips" is a plain
+/// fact in disguise: a single plain clue rules out one of its two ways.
+bool HalfRuledOut(const Clue& clue, const std::vector<Clue>& clues)
+{
+    if (clue.kind != ClueKind::Pairs)
+        return false;
+    const auto apart = [&](Entity x, Entity y) {
+        return std::ranges::any_of(clues, [&](const Clue& other) {
+            const auto& o = other.entities;
+            if (other.kind == ClueKind::Not)
+                return (o[0] == x && o[1] == y) || (o[0] == y && o[1] == x);
+            if (other.kind != ClueKind::Is)
+                return false;
+            for (const auto& [p, q] : {std::pair{o[0], o[1]}, std::pair{o[1], o[0]}}) {
+                if ((p == x && q.category == y.category && q != y) || (p == y && q.category == x.category && q != x))
+                    return true;
+            }
+            return false;
+        });
+    };
+    const auto& e = clue.entities;
+    return apart(e[0], e[2]) || apart(e[1], e[3]) || apart(e[0], e[3]) || apart(e[1], e[2]);
+}
+
+/// The clues that a person would not have written so.
+std::ptrdiff_t Dull(const std::vector<Clue>& clues)
+{
+    return std::ranges::count_if(clues, [&](const Clue& clue) { return Formal(clue) || HalfRuledOut(clue, clues); });
+}
+
 /// Two clues about the same two entities read as a slip of the pen, even when both are needed.
 bool Echoes(const Clue& clue, const Clue& other)
 {
@@ -170,9 +200,10 @@ void ClueChooser::Plain(std::vector<Clue>& clues, const std::vector<Clue>& extra
         return other && std::abs(*other - grade) <= std::max(1, grade / PlainGradeShare);
     };
     for (Clue& clue : clues) {
-        if (!Formal(clue))
+        if (!Formal(clue) && !HalfRuledOut(clue, clues))
             continue;
         const Clue formal = clue;
+        const auto dull = Dull(clues);
         for (int draw = 0; draw < 5 * MostDraws; ++draw) {
             auto plain = Draw(DrawKind());
             // Said as "Neither X nor Y …", holding only what those words do.
@@ -188,7 +219,8 @@ void ClueChooser::Plain(std::vector<Clue>& clues, const std::vector<Clue>& extra
             clue = *plain;
             const bool echoes =
                 std::ranges::any_of(clues, [&](const Clue& other) { return &other != &clue && Echoes(clue, other); });
-            if (!echoes && near(clues) && Varied(clues) && NoneSpare(clues) && ExtrasHelp(clues, extras))
+            if (!echoes && Dull(clues) < dull && near(clues) && Varied(clues) && NoneSpare(clues) &&
+                ExtrasHelp(clues, extras))
                 break;
             clue = formal;
         }
@@ -210,10 +242,11 @@ void ClueChooser::Plain(std::vector<Clue>& clues, const std::vector<Clue>& extra
                 std::ranges::any_of(_secrets, [&](const Pairing& secret) { return Reveals(*named, secret); }))
                 continue;
             const Clue said = clue;
+            const auto dull = Dull(clues);
             clue = *named;
             const bool echoes =
                 std::ranges::any_of(clues, [&](const Clue& other) { return &other != &clue && Echoes(clue, other); });
-            if (echoes || !near(clues) || !NoneSpare(clues) || !ExtrasHelp(clues, extras))
+            if (echoes || Dull(clues) > dull || !near(clues) || !NoneSpare(clues) || !ExtrasHelp(clues, extras))
                 clue = said;
         }
     }
