@@ -199,11 +199,9 @@ void ClueChooser::Plain(std::vector<Clue>& clues, const std::vector<Clue>& extra
         const auto other = Grade(swapped);
         return other && std::abs(*other - grade) <= std::max(1, grade / PlainGradeShare);
     };
-    for (Clue& clue : clues) {
-        if (!Formal(clue) && !HalfRuledOut(clue, clues))
-            continue;
-        const Clue formal = clue;
-        const auto dull = Dull(clues);
+    const auto swap = [&](Clue& clue, bool pairs) {
+        const Clue said = clue;
+        const auto dull = Dull(clues) + (said.kind == ClueKind::Pairs);
         for (int draw = 0; draw < 5 * MostDraws; ++draw) {
             auto plain = Draw(DrawKind());
             // Said as "Neither X nor Y …", holding only what those words do.
@@ -211,8 +209,8 @@ void ClueChooser::Plain(std::vector<Clue>& clues, const std::vector<Clue>& extra
                 plain->entities.size() == 3)
                 plain->loose = plain->entities[1].category != plain->entities[2].category;
             // "Of X and Y, one … and the other …" said twice in a level is a formula too.
-            const bool twice =
-                plain && plain->kind == ClueKind::Pairs && std::ranges::count(clues, ClueKind::Pairs, &Clue::kind) > 0;
+            const bool twice = plain && plain->kind == ClueKind::Pairs &&
+                               (!pairs || std::ranges::count(clues, ClueKind::Pairs, &Clue::kind) > 0);
             if (!plain || Formal(*plain) || twice ||
                 std::ranges::any_of(_secrets, [&](const Pairing& secret) { return Reveals(*plain, secret); }))
                 continue;
@@ -221,9 +219,18 @@ void ClueChooser::Plain(std::vector<Clue>& clues, const std::vector<Clue>& extra
                 std::ranges::any_of(clues, [&](const Clue& other) { return &other != &clue && Echoes(clue, other); });
             if (!echoes && Dull(clues) < dull && near(clues) && Varied(clues) && NoneSpare(clues) &&
                 ExtrasHelp(clues, extras))
-                break;
-            clue = formal;
+                return;
+            clue = said;
         }
+    };
+    for (Clue& clue : clues) {
+        if (Formal(clue) || HalfRuledOut(clue, clues))
+            swap(clue, true);
+    }
+    // "Of X and Y, one … and the other …" is a puzzle book's shape too, if a gentler one: swapped once the rest are.
+    for (Clue& clue : clues) {
+        if (clue.kind == ClueKind::Pairs && !HalfRuledOut(clue, clues))
+            swap(clue, false);
     }
     // "Nina got back at 15:00. … The skier who got back at 15:00 wore …" reads as a form filled in: once a clue says
     // whose a thing is, the others may say the name.
