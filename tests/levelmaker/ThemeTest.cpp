@@ -79,6 +79,17 @@ Theme Checked(const std::string& source)
     return theme;
 }
 
+/// What one level's narrator says of a clue, said as many times: a level takes the build it has said least, so a few
+/// turns show every frame of a kind.
+std::set<std::string> Phrasings(const Theme& theme, Language language, const Clue& clue, int turns)
+{
+    Narrator narrator(theme, language, Random("test"));
+    std::set<std::string> said;
+    for (int turn = 0; turn < turns; ++turn)
+        said.insert(narrator.Say(clue).text);
+    return said;
+}
+
 /// The 3x3 case levels that the first `seeds` seeds make of the theme; a seed may make none.
 std::vector<Level> LevelsOf(const Theme& theme, int seeds)
 {
@@ -218,12 +229,7 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
           "Гость, пришедший с яблоком, сидел на два места правее, чем Ада."}}};
     const Theme theme = Checked(Picnic);
     for (const auto& [clue, language, phrasings] : cases) {
-        Narrator narrator(theme, language, Random("test"));
-        // A level takes the build it has said least, so eight turns show every frame of a kind.
-        std::set<std::string> said;
-        for (int turn = 0; turn < 8; ++turn)
-            said.insert(narrator.Say(clue).text);
-        EXPECT_EQ(said, phrasings);
+        EXPECT_EQ(Phrasings(theme, language, clue, 8), phrasings);
     }
 }
 
@@ -235,10 +241,7 @@ TEST(Theme, AThingPointedBackAtIsNamedAgain)
         {English, "Ada did not bring an apple, and neither Ada nor the guest with the apple took seat 1."},
         {Russian, "Ада не приходила с яблоком, и ни Ада, ни гость, пришедший с яблоком, не сидели на месте 1."}};
     for (const auto& [language, expected] : cases) {
-        Narrator narrator(theme, language, Random("test"));
-        std::set<std::string> said;
-        for (int turn = 0; turn < 4; ++turn)
-            said.insert(narrator.Say({ClueKind::Neither, {Seat1, Ada, Apple}}).text);
+        const auto said = Phrasings(theme, language, {ClueKind::Neither, {Seat1, Ada, Apple}}, 4);
         EXPECT_TRUE(said.contains(expected)) << *said.begin();
         for (const std::string& text : said)
             EXPECT_FALSE(Contains(text, " it nor ") || Contains(text, "ни она,")) << text;
@@ -301,10 +304,7 @@ TEST(Theme, AFourRollSaysWhatNoneOfTheThreeDid)
     const Theme theme = WithHats();
     constexpr Entity red{3, 0};
     for (const Language language : {English, Russian}) {
-        Narrator narrator(theme, language, Random("test"));
-        std::set<std::string> said;
-        for (int turn = 0; turn < 8; ++turn)
-            said.insert(narrator.Say({ClueKind::Different, {Ada, Apple, Seat1, red}}).text);
+        const auto said = Phrasings(theme, language, {ClueKind::Different, {Ada, Apple, Seat1, red}}, 8);
         for (const std::string& text : said) {
             EXPECT_TRUE(Contains(text, "none of them") || Contains(text, "никто из них") || Contains(text, "ни гость"))
                 << text;
@@ -350,10 +350,7 @@ TEST(Theme, ARollOfPeopleSaysPeople)
          "Гость, пришедший с яблоком, гость на месте 1 и Ада — три разных человека, и никто из них не носил красную "
          "шляпу."}};
     for (const auto& [language, expected] : cases) {
-        Narrator narrator(theme, language, Random("test"));
-        std::set<std::string> said;
-        for (int turn = 0; turn < 8; ++turn)
-            said.insert(narrator.Say({ClueKind::Different, {Ada, Apple, Seat1, {3, 0}}}).text);
+        const auto said = Phrasings(theme, language, {ClueKind::Different, {Ada, Apple, Seat1, {3, 0}}}, 8);
         EXPECT_TRUE(said.contains(expected)) << *said.begin();
     }
 }
@@ -385,10 +382,7 @@ TEST(Theme, ALooseRollOfFourSaysOnlyWhatNoneOfTheThreeIs)
               Russian,
               {"Ада не приходила с яблоком, не сидела на месте 1 и не носила красную шляпу."}},
          }) {
-        Narrator narrator(theme, language, Random("test"));
-        std::set<std::string> said;
-        for (int turn = 0; turn < 4; ++turn)
-            said.insert(narrator.Say(clue).text);
+        const auto said = Phrasings(theme, language, clue, 4);
         EXPECT_EQ(said, phrasings);
     }
 }
@@ -399,10 +393,7 @@ TEST(Theme, AVerbAgreesWithTheSubjectThatLeads)
     const Theme theme = Checked(
         ReplaceAll(ReplaceAll(Picnic, "ru less: {A} сидел~ левее, чем {B}", "ru less: {B} сидел~ правее, чем {A}"),
                    "ru more: {A} сидел~ правее, чем {B}", "ru more: {B} сидел~ левее, чем {A}"));
-    Narrator narrator(theme, Russian, Random("test"));
-    std::set<std::string> said;
-    for (int turn = 0; turn < 4; ++turn)
-        said.insert(narrator.Say({ClueKind::Less, {Bob, Ada}, 2}).text);
+    const auto said = Phrasings(theme, Russian, {ClueKind::Less, {Bob, Ada}, 2}, 4);
     EXPECT_EQ(said, (std::set<std::string>{"Ада сидела правее, чем Боб.", "Боб сидел левее, чем Ада."}));
 }
 
@@ -410,10 +401,7 @@ TEST(Theme, AVerbAgreesWithTheSubjectThatLeads)
 TEST(Theme, ARussianRollOfPeopleComesBeforeWhatNoneOfThemDid)
 {
     const Theme theme = WithHats();
-    Narrator narrator(theme, Russian, Random("test"));
-    std::set<std::string> said;
-    for (int turn = 0; turn < 8; ++turn)
-        said.insert(narrator.Say({ClueKind::Different, {Ada, Apple, Seat1, {3, 0}}}).text);
+    const auto said = Phrasings(theme, Russian, {ClueKind::Different, {Ada, Apple, Seat1, {3, 0}}}, 8);
     EXPECT_TRUE(said.contains(
         "Гость, пришедший с яблоком, гость на месте 1 и Ада — разные гости, и никто из них не носил красную шляпу."))
         << *said.begin();
@@ -426,10 +414,7 @@ TEST(Theme, AWomanDescribedIsPointedBackAtAsAWoman)
 {
     const Theme theme =
         WithHats(ReplaceAll(Picnic, "ru who: гость, пришедший с {1},", "ru who: та, что пришла с {1}, (f)"));
-    Narrator narrator(theme, Russian, Random("test"));
-    std::set<std::string> said;
-    for (int turn = 0; turn < 8; ++turn)
-        said.insert(narrator.Say({ClueKind::Neither, {{3, 0}, Apple, Seat1}}).text);
+    const auto said = Phrasings(theme, Russian, {ClueKind::Neither, {{3, 0}, Apple, Seat1}}, 8);
     EXPECT_TRUE(said.contains("Та, что пришла с яблоком, не сидела на месте 1, и ни она, ни гость на месте 1 не "
                               "носили красную шляпу."))
         << *said.begin();
