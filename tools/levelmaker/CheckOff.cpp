@@ -207,7 +207,7 @@ std::vector<std::vector<Rule>> WaysToShow(const Clue& clue, const Solution& solu
     case ClueKind::Different:
         for (size_t i = 0; i < e.size(); ++i) {
             for (size_t j = 0; j < i; ++j) {
-                if (j == 0 || !clue.loose)
+                if (clue.Parts(i, j))
                     part(e[j], e[i]);
             }
         }

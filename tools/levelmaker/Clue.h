@@ -46,6 +46,9 @@ struct Clue {
     bool loose = false;
     /// Of an Either, as a reader may take it: a goes with b or c, or both.
     bool inclusive = false;
+
+    /// Of a Not, Neither or Different: whether it holds that entities i and j are not one subject.
+    bool Parts(size_t i, size_t j) const { return !loose || i == 0 || j == 0; }
 };
 
 }

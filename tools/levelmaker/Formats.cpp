@@ -51,7 +51,7 @@ Json Formula(const Clue& clue)
     Json all = Json::array({"and"});
     for (size_t i = 0; i < e.size(); ++i) {
         for (size_t j = i + 1; j < e.size(); ++j) {
-            if (e[i].category != e[j].category && (i == 0 || !clue.loose))
+            if (e[i].category != e[j].category && clue.Parts(i, j))
                 all.push_back(isNot(i, j));
         }
     }

@@ -202,7 +202,7 @@ bool Solver::Apply(const Clue& clue)
     case ClueKind::Different:
         for (size_t i = 0; i < e.size(); ++i) {
             for (size_t j = 0; j < i; ++j) {
-                if (j == 0 || !clue.loose)
+                if (clue.Parts(i, j))
                     marked |= _grid.Cross(e[i], e[j]);
             }
         }
