@@ -82,6 +82,12 @@ bool Echoes(const Clue& clue, const Clue& other)
                                  [&](Entity entity) { return std::ranges::count(other.entities, entity) > 0; }) >= 2;
 }
 
+/// Whether the clue echoes another of the list, itself aside where it stands in it.
+bool EchoesAny(const std::vector<Clue>& clues, const Clue& clue)
+{
+    return std::ranges::any_of(clues, [&](const Clue& other) { return &other != &clue && Echoes(clue, other); });
+}
+
 }
 
 ClueChooser::ClueChooser(const Solution& solution, std::vector<int> scales, std::vector<Pairing> secrets,
@@ -110,14 +116,8 @@ std::optional<Clue> ClueChooser::ChooseExtra(std::vector<Clue> clues)
 {
     const auto grade = Grade(clues);
     for (int draw = 0; draw < MostDraws; ++draw) {
-        const Clue extra = *Draw(ClueKind::Is);
-        const Pairing pairing{extra.entities[0], extra.entities[1]};
-        if (std::ranges::any_of(clues, [&](const Clue& clue) { return Reveals(clue, pairing); }))
-            continue;
-        clues.push_back(extra);
-        if (Grade(clues) < grade)
+        if (const Clue extra = *Draw(ClueKind::Is); Helps(clues, extra, grade))
             return extra;
-        clues.pop_back();
     }
     return std::nullopt;
 }
@@ -127,8 +127,7 @@ std::vector<Clue> ClueChooser::Gather()
     std::vector<Clue> clues;
     for (int draw = 0; draw < MostDraws; ++draw) {
         const auto clue = Draw(DrawKind());
-        if (!clue || std::ranges::any_of(clues, [&](const Clue& other) { return Echoes(*clue, other); }) ||
-            std::ranges::any_of(_secrets, [&](const Pairing& secret) { return Reveals(*clue, secret); }))
+        if (!clue || EchoesAny(clues, *clue) || TellsSecret(*clue))
             continue;
         clues.push_back(*clue);
         if (Grade(clues))
@@ -195,9 +194,14 @@ void ClueChooser::Loosen(std::vector<Clue>& clues) const
 void ClueChooser::Plain(std::vector<Clue>& clues, const std::vector<Clue>& extras)
 {
     const int grade = Grade(clues).value_or(0);
-    const auto near = [&](const std::vector<Clue>& swapped) {
-        const auto other = Grade(swapped);
-        return other && std::abs(*other - grade) <= std::max(1, grade / PlainGradeShare);
+    // With one clue changed in place: a puzzle as good, about as hard, and with at most `dull` clues a person would not
+    // have written so.
+    const auto keeps = [&](const Clue& changed, std::ptrdiff_t dull) {
+        if (EchoesAny(clues, changed) || Dull(clues) > dull)
+            return false;
+        const auto other = Grade(clues);
+        return other && std::abs(*other - grade) <= std::max(1, grade / PlainGradeShare) && Varied(clues) &&
+               NoneSpare(clues) && ExtrasHelp(clues, extras);
     };
     const auto swap = [&](Clue& clue, bool pairs) {
         const Clue said = clue;
@@ -211,14 +215,10 @@ void ClueChooser::Plain(std::vector<Clue>& clues, const std::vector<Clue>& extra
             // "Of X and Y, one … and the other …" said twice in a level is a formula too.
             const bool twice = plain && plain->kind == ClueKind::Pairs &&
                                (!pairs || std::ranges::count(clues, ClueKind::Pairs, &Clue::kind) > 0);
-            if (!plain || Formal(*plain) || twice ||
-                std::ranges::any_of(_secrets, [&](const Pairing& secret) { return Reveals(*plain, secret); }))
+            if (!plain || Formal(*plain) || twice || TellsSecret(*plain))
                 continue;
             clue = *plain;
-            const bool echoes =
-                std::ranges::any_of(clues, [&](const Clue& other) { return &other != &clue && Echoes(clue, other); });
-            if (!echoes && Dull(clues) < dull && near(clues) && Varied(clues) && NoneSpare(clues) &&
-                ExtrasHelp(clues, extras))
+            if (keeps(clue, dull - 1))
                 return;
             clue = said;
         }
@@ -245,15 +245,12 @@ void ClueChooser::Plain(std::vector<Clue>& clues, const std::vector<Clue>& extra
                 continue;
             const auto named =
                 Named(clue, described, owner->entities[0].category == 0 ? owner->entities[0] : owner->entities[1]);
-            if (!named || Formal(*named) ||
-                std::ranges::any_of(_secrets, [&](const Pairing& secret) { return Reveals(*named, secret); }))
+            if (!named || Formal(*named) || TellsSecret(*named))
                 continue;
             const Clue said = clue;
             const auto dull = Dull(clues);
             clue = *named;
-            const bool echoes =
-                std::ranges::any_of(clues, [&](const Clue& other) { return &other != &clue && Echoes(clue, other); });
-            if (echoes || Dull(clues) > dull || !near(clues) || !NoneSpare(clues) || !ExtrasHelp(clues, extras))
+            if (!keeps(clue, dull))
                 clue = said;
         }
     }
@@ -319,15 +316,25 @@ bool ClueChooser::NoneSpare(const std::vector<Clue>& clues) const
 bool ClueChooser::ExtrasHelp(std::vector<Clue> clues, const std::vector<Clue>& extras) const
 {
     for (const Clue& extra : extras) {
-        const Pairing pairing{extra.entities[0], extra.entities[1]};
-        const auto grade = Grade(clues);
-        if (std::ranges::any_of(clues, [&](const Clue& clue) { return Reveals(clue, pairing); }))
+        if (!Helps(clues, extra, Grade(clues)))
             return false;
         clues.push_back(extra);
-        if (!(Grade(clues) < grade))
-            return false;
     }
     return true;
+}
+
+bool ClueChooser::Helps(std::vector<Clue> clues, const Clue& extra, std::optional<int> grade) const
+{
+    const Pairing pairing{extra.entities[0], extra.entities[1]};
+    if (std::ranges::any_of(clues, [&](const Clue& clue) { return Reveals(clue, pairing); }))
+        return false;
+    clues.push_back(extra);
+    return Grade(clues) < grade;
+}
+
+bool ClueChooser::TellsSecret(const Clue& clue) const
+{
+    return std::ranges::any_of(_secrets, [&](const Pairing& secret) { return Reveals(clue, secret); });
 }
 
 std::optional<int> ClueChooser::Grade(const std::vector<Clue>& clues) const

@@ -38,6 +38,9 @@ private:
     /// As Prune leaves them: the solver cannot finish without any one.
     bool NoneSpare(const std::vector<Clue>& clues) const;
     bool ExtrasHelp(std::vector<Clue> clues, const std::vector<Clue>& extras) const;
+    /// An extra clue states what no clue gives away, and makes the puzzle of the clues, graded `grade`, easier.
+    bool Helps(std::vector<Clue> clues, const Clue& extra, std::optional<int> grade) const;
+    bool TellsSecret(const Clue& clue) const;
     bool Reveals(const Clue& clue, const Pairing& pairing) const;
     std::optional<int> Grade(const std::vector<Clue>& clues) const;
 
