@@ -298,11 +298,23 @@ Said Narrator::Compose(const Clue& clue)
         size_t best = start;
         for (size_t i = 1; i < frames.size(); ++i) {
             const size_t at = (start + i) % frames.size();
-            if (_said[Skeleton(frames[at].form)] < _said[Skeleton(frames[best].form)])
+            if (TimesSaid(frames[at]) < TimesSaid(frames[best]))
                 best = at;
         }
         ++_said[Skeleton(frames[best].form)];
         return frames[best];
+    };
+    // A Neither or Either of e[0] and the other two, said with the two the other way round unless rising.
+    const auto choice = [&](bool either, bool rising, bool apart) {
+        const Entity b = rising ? e[1] : e[2];
+        const Entity c = rising ? e[2] : e[1];
+        Said said = either ? next(_language == English ? EitherInEnglish(e[0], b, c, apart)
+                                                       : EitherInRussian(e[0], b, c, apart))
+                           : next(_language == English ? NeitherInEnglish(e[0], b, c, apart)
+                                                       : NeitherInRussian(e[0], b, c, apart));
+        for (int& role : said.roles)
+            role = rising || role == 0 ? role : 3 - role;
+        return said;
     };
     switch (clue.kind) {
     case ClueKind::Is:
@@ -316,33 +328,16 @@ Said Narrator::Compose(const Clue& clue)
         const bool rising = e[1].category != e[2].category
                                 ? !clue.loose || IsName(e[1]) || !IsName(e[2])
                                 : !_theme.categories[e[1].category].ordered || e[1].element < e[2].element;
-        const Entity b = rising ? e[1] : e[2];
-        const Entity c = rising ? e[2] : e[1];
-        Said said = clue.kind == ClueKind::Either
-                        ? next(_language == English ? EitherInEnglish(e[0], b, c, !clue.loose)
-                                                    : EitherInRussian(e[0], b, c, !clue.loose))
-                        : next(_language == English ? NeitherInEnglish(e[0], b, c, !clue.loose)
-                                                    : NeitherInRussian(e[0], b, c, !clue.loose));
-        for (int& role : said.roles)
-            role = rising || role == 0 ? role : 3 - role;
-        return said;
+        return choice(clue.kind == ClueKind::Either, rising, !clue.loose);
     }
     case ClueKind::Pairs:
         return next(Pairs(e[0], e[1], e[2], e[3]));
     case ClueKind::Different:
         if (!clue.loose)
             return next(Different(e));
-        if (e.size() == 3) {
-            // A name leads, as in a loose "neither".
-            const bool swap = IsName(e[2]) && !IsName(e[1]);
-            const Entity b = swap ? e[2] : e[1];
-            const Entity c = swap ? e[1] : e[2];
-            Said said =
-                next(_language == English ? NeitherInEnglish(e[0], b, c, false) : NeitherInRussian(e[0], b, c, false));
-            for (int& role : said.roles)
-                role = !swap || role == 0 ? role : 3 - role;
-            return said;
-        }
+        // Of three, a loose roll is a loose "neither", where a name leads.
+        if (e.size() == 3)
+            return choice(false, IsName(e[1]) || !IsName(e[2]), false);
         return next(NoneOfThree(e));
     case ClueKind::Less:
     case ClueKind::Gap:
@@ -826,12 +821,9 @@ Narrator::Frames Narrator::NoneOfThree(const std::vector<Entity>& e)
         return {{subject.text + " " + Listed(denials, _language), "neither/three-denials", roles}};
     }
     if (_language == English) {
-        Said identity{fmt::format("{} {} neither {}, nor {}, nor {}", subject.text,
-                                  Copula(IsName(e[0]) ? e[roles[1]] : e[0], subject.gender), others[0], others[1],
-                                  others[2]),
+        Said identity{fmt::format("{} {} neither {}, nor {}, nor {}", subject.text, Copula(e[0], subject.gender),
+                                  others[0], others[1], others[2]),
                       "neither/three-identity", roles};
-        if (IsName(e[0]))
-            return {identity};
         return WithIdentity({fmt::format("neither {}, nor {}, nor {} {}", others[0], others[1], others[2],
                                          Plain("is", e[0], Gender::Masculine)),
                              "neither/three", roles},
@@ -839,7 +831,7 @@ Narrator::Frames Narrator::NoneOfThree(const std::vector<Entity>& e)
     }
     Said identity{fmt::format("{} — не {}, не {} и не {}", subject.text, others[0], others[1], others[2]),
                   "neither/three-identity", roles};
-    if (IsName(e[0]) || !DeniesInPlural(e[0].category))
+    if (!DeniesInPlural(e[0].category))
         return {identity};
     return WithIdentity(
         {fmt::format("ни {}, ни {}, ни {} {}", others[0], others[1], others[2], *Denial(e[0], Gender::Plural)),
@@ -1190,10 +1182,7 @@ Narrator::Frames Narrator::WithRoll(Frames frames, const std::array<Subject, 3>&
 {
     // Readers took "X did not …, and neither X nor …" said twice in a level, in any of its builds, for one template;
     // and a roll in every other level reads as one too. It is the third choice, once the level has said the others.
-    const bool said = std::ranges::all_of(frames, [&](const Said& frame) {
-        const auto found = _said.find(Skeleton(frame.form));
-        return found != _said.end() && found->second > 0;
-    });
+    const bool said = std::ranges::all_of(frames, [&](const Said& frame) { return TimesSaid(frame) > 0; });
     if (auto roll = said ? ThreeApart(subjects, entities) : std::nullopt)
         frames.push_back(std::move(*roll));
     return frames;
@@ -1246,12 +1235,14 @@ Narrator::Frames Narrator::WithIdentity(Said frame, Said identity) const
 {
     // "The skier in the green hat was neither Liam nor Max" reads as a form beside "Neither Liam nor Max wore the green
     // hat": it is said only for a change, where a level has said the other twice more.
-    const auto count = [&](const Said& said) {
-        const auto found = _said.find(Skeleton(said.form));
-        return found == _said.end() ? 0 : found->second;
-    };
-    const bool worn = count(frame) >= count(identity) + 2;
+    const bool worn = TimesSaid(frame) >= TimesSaid(identity) + 2;
     return _theme.people && worn ? Frames{std::move(frame), std::move(identity)} : Frames{std::move(frame)};
+}
+
+int Narrator::TimesSaid(const Said& frame) const
+{
+    const auto found = _said.find(Skeleton(frame.form));
+    return found == _said.end() ? 0 : found->second;
 }
 
 Gender Narrator::PairGender(const Subject& first, const Subject& second) const

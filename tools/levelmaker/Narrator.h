@@ -97,6 +97,8 @@ private:
     /// Whether `Denial` can be said of several: it agrees with the plural.
     bool DeniesInPlural(int category) const;
     /// One gender for "one of them" said of two subjects.
+    /// How often this level has said a frame of the build.
+    int TimesSaid(const Said& frame) const;
     Gender PairGender(const Subject& first, const Subject& second) const;
 
     /// The subject that has `entity`, in the next of the theme's phrases for it, or with `fresh` unset, in the phrase
