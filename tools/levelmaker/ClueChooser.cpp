@@ -203,29 +203,55 @@ void ClueChooser::Plain(std::vector<Clue>& clues, const std::vector<Clue>& extra
         return other && std::abs(*other - grade) <= std::max(1, grade / PlainGradeShare) && Varied(clues) &&
                NoneSpare(clues) && ExtrasHelp(clues, extras);
     };
+    // A true clue drawn afresh that reads as a person would say it.
+    const auto drawPlain = [&](bool pairs) -> std::optional<Clue> {
+        auto plain = Draw(DrawKind());
+        // Said as "Neither X nor Y …", holding only what those words do.
+        if (plain && (plain->kind == ClueKind::Neither || plain->kind == ClueKind::Different) &&
+            plain->entities.size() == 3)
+            plain->loose = plain->entities[1].category != plain->entities[2].category;
+        // "Of X and Y, one … and the other …" said twice in a level is a formula too.
+        const bool twice = plain && plain->kind == ClueKind::Pairs &&
+                           (!pairs || std::ranges::count(clues, ClueKind::Pairs, &Clue::kind) > 0);
+        if (!plain || Formal(*plain) || twice || TellsSecret(*plain))
+            return std::nullopt;
+        return plain;
+    };
     const auto swap = [&](Clue& clue, bool pairs) {
         const Clue said = clue;
         const auto dull = Dull(clues) + (said.kind == ClueKind::Pairs);
         for (int draw = 0; draw < 5 * MostDraws; ++draw) {
-            auto plain = Draw(DrawKind());
-            // Said as "Neither X nor Y …", holding only what those words do.
-            if (plain && (plain->kind == ClueKind::Neither || plain->kind == ClueKind::Different) &&
-                plain->entities.size() == 3)
-                plain->loose = plain->entities[1].category != plain->entities[2].category;
-            // "Of X and Y, one … and the other …" said twice in a level is a formula too.
-            const bool twice = plain && plain->kind == ClueKind::Pairs &&
-                               (!pairs || std::ranges::count(clues, ClueKind::Pairs, &Clue::kind) > 0);
-            if (!plain || Formal(*plain) || twice || TellsSecret(*plain))
+            const auto plain = drawPlain(pairs);
+            if (!plain)
                 continue;
             clue = *plain;
             if (keeps(clue, dull - 1))
-                return;
+                return true;
             clue = said;
         }
+        return false;
     };
-    for (Clue& clue : clues) {
-        if (Formal(clue) || HalfRuledOut(clue, clues))
-            swap(clue, true);
+    // Where no one clue can stand in for it, two may: the formula and a plain clue beside it, both drawn afresh.
+    const auto swapTwo = [&](size_t index) {
+        const std::vector<Clue> said = clues;
+        const auto dull = Dull(clues);
+        for (int draw = 0; draw < 60 * MostDraws; ++draw) {
+            const auto other = (index + 1 + _random.Below(clues.size() - 1)) % clues.size();
+            const auto first = drawPlain(false);
+            const auto second = drawPlain(false);
+            if (!first || !second || Formal(clues[other]) || HalfRuledOut(clues[other], clues) ||
+                Echoes(*first, *second))
+                continue;
+            clues[index] = *first;
+            clues[other] = *second;
+            if (!EchoesAny(clues, clues[other]) && keeps(clues[index], dull - 1))
+                return;
+            clues = said;
+        }
+    };
+    for (size_t i = 0; i < clues.size(); ++i) {
+        if ((Formal(clues[i]) || HalfRuledOut(clues[i], clues)) && !swap(clues[i], true))
+            swapTwo(i);
     }
     // "Of X and Y, one … and the other …" is a puzzle book's shape too, if a gentler one: swapped once the rest are.
     for (Clue& clue : clues) {
