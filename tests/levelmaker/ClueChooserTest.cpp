@@ -9,12 +9,14 @@
 namespace levelmaker {
 namespace {
 
-/// The clues whose sentences must also say that two subjects are two, or that two things do not both hold.
-bool Formal(const Clue& clue)
+/// The clues whose sentences must also say that two subjects are two, or that two things do not both hold, and the
+/// "neither" that leaves one of three.
+bool Formal(const Clue& clue, int entities)
 {
     const auto& e = clue.entities;
     const bool twoCategories = e.size() > 2 && e[1].category != e[2].category;
     return (clue.kind == ClueKind::Neither && twoCategories && !clue.loose) ||
+           (clue.kind == ClueKind::Neither && !twoCategories && entities == 3) ||
            (clue.kind == ClueKind::Either && twoCategories &&
             !(clue.loose && (e[1].category == 0 || e[2].category == 0))) ||
            (clue.kind == ClueKind::Different && (!clue.loose || e.size() > 3));
@@ -52,7 +54,8 @@ TEST(ClueChooserTest, PlainerCluesKeepThePuzzle)
     int formalAfter = 0;
     int namings = 0;
     ForEachDrawnLevel(
-        "plain", {BoardSize{3, 4}, BoardSize{4, 4}, BoardSize{4, 5}}, 8, [&](DrawnLevel& level, ClueChooser& chooser) {
+        "plain", {BoardSize{3, 3}, BoardSize{3, 4}, BoardSize{4, 4}, BoardSize{4, 5}}, 8,
+        [&](DrawnLevel& level, ClueChooser& chooser) {
             const BoardSize size = level.size;
             const Skill skill = level.style->skill;
             chooser.Loosen(level.clues);
@@ -60,6 +63,7 @@ TEST(ClueChooserTest, PlainerCluesKeepThePuzzle)
             const int grade = *Solver(size, before, skill).Solve();
             chooser.Plain(level.clues, level.extras);
             const auto& clues = level.clues;
+            const auto formal = [&](const Clue& clue) { return Formal(clue, size.entities); };
 
             const std::string where = level.Where();
             ASSERT_EQ(clues.size(), before.size()) << where;
@@ -77,12 +81,12 @@ TEST(ClueChooserTest, PlainerCluesKeepThePuzzle)
                 EXPECT_FALSE(Solver(size, fewer, skill).Solve()) << where << " clue " << i + 1;
                 const bool kept = clues[i].kind == before[i].kind && clues[i].entities == before[i].entities;
                 const bool named = clues[i].kind == before[i].kind && NamedAfter(before[i], clues[i], clues);
-                EXPECT_TRUE(kept || named || !Formal(clues[i])) << where << " clue " << i + 1;
+                EXPECT_TRUE(kept || named || !formal(clues[i])) << where << " clue " << i + 1;
                 namings += named && !kept;
-                formalBefore += Formal(before[i]);
-                formalAfter += Formal(clues[i]);
+                formalBefore += formal(before[i]);
+                formalAfter += formal(clues[i]);
             }
-            EXPECT_LE(std::ranges::count_if(clues, Formal), std::ranges::count_if(before, Formal)) << where;
+            EXPECT_LE(std::ranges::count_if(clues, formal), std::ranges::count_if(before, formal)) << where;
             if (!level.extras.empty()) {
                 auto helped = clues;
                 helped.push_back(level.extras.front());

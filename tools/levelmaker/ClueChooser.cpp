@@ -29,12 +29,13 @@ bool Varied(const std::vector<Clue>& clues)
 
 /// A clue that must also say that its two are two subjects, or that only one of two things holds, reads as a formula
 /// however it is worded: "X did not …, and neither he nor …", "… or …, but not both", "… are three different people".
-bool Formal(const Clue& clue)
+/// So does a plain fact said the long way round: of three hive counts, "neither 6 nor 10" is 8.
+bool Formal(const Clue& clue, int entities)
 {
     const auto& e = clue.entities;
     switch (clue.kind) {
     case ClueKind::Neither:
-        return e[1].category != e[2].category && !clue.loose;
+        return e[1].category != e[2].category ? !clue.loose : entities == 3;
     case ClueKind::Either:
         // "Either Ada or the apple guest …" where nothing need tell the two apart reads as a person says it.
         return e[1].category != e[2].category && !(clue.loose && (e[1].category == 0 || e[2].category == 0));
@@ -70,9 +71,10 @@ bool HalfRuledOut(const Clue& clue, const std::vector<Clue>& clues)
 }
 
 /// The clues that a person would not have written so.
-std::ptrdiff_t Dull(const std::vector<Clue>& clues)
+std::ptrdiff_t Dull(const std::vector<Clue>& clues, int entities)
 {
-    return std::ranges::count_if(clues, [&](const Clue& clue) { return Formal(clue) || HalfRuledOut(clue, clues); });
+    return std::ranges::count_if(clues,
+                                 [&](const Clue& clue) { return Formal(clue, entities) || HalfRuledOut(clue, clues); });
 }
 
 /// Two clues about the same two entities read as a slip of the pen, even when both are needed.
@@ -197,7 +199,7 @@ void ClueChooser::Plain(std::vector<Clue>& clues, const std::vector<Clue>& extra
     // With one clue changed in place: a puzzle as good, about as hard, and with at most `dull` clues a person would not
     // have written so.
     const auto keeps = [&](const Clue& changed, std::ptrdiff_t dull) {
-        if (EchoesAny(clues, changed) || Dull(clues) > dull)
+        if (EchoesAny(clues, changed) || Dull(clues, _size.entities) > dull)
             return false;
         const auto other = Grade(clues);
         return other && std::abs(*other - grade) <= std::max(1, grade / PlainGradeShare) && Varied(clues) &&
@@ -213,13 +215,13 @@ void ClueChooser::Plain(std::vector<Clue>& clues, const std::vector<Clue>& extra
         // "Of X and Y, one … and the other …" said twice in a level is a formula too.
         const bool twice = plain && plain->kind == ClueKind::Pairs &&
                            (!pairs || std::ranges::count(clues, ClueKind::Pairs, &Clue::kind) > 0);
-        if (!plain || Formal(*plain) || twice || TellsSecret(*plain))
+        if (!plain || Formal(*plain, _size.entities) || twice || TellsSecret(*plain))
             return std::nullopt;
         return plain;
     };
     const auto swap = [&](Clue& clue, bool pairs) {
         const Clue said = clue;
-        const auto dull = Dull(clues) + (said.kind == ClueKind::Pairs);
+        const auto dull = Dull(clues, _size.entities) + (said.kind == ClueKind::Pairs);
         for (int draw = 0; draw < 5 * MostDraws; ++draw) {
             const auto plain = drawPlain(pairs);
             if (!plain)
@@ -234,12 +236,12 @@ void ClueChooser::Plain(std::vector<Clue>& clues, const std::vector<Clue>& extra
     // Where no one clue can stand in for it, two may: the formula and a plain clue beside it, both drawn afresh.
     const auto swapTwo = [&](size_t index) {
         const std::vector<Clue> said = clues;
-        const auto dull = Dull(clues);
+        const auto dull = Dull(clues, _size.entities);
         for (int draw = 0; draw < 60 * MostDraws; ++draw) {
             const auto other = (index + 1 + _random.Below(clues.size() - 1)) % clues.size();
             const auto first = drawPlain(false);
             const auto second = drawPlain(false);
-            if (!first || !second || Formal(clues[other]) || HalfRuledOut(clues[other], clues) ||
+            if (!first || !second || Formal(clues[other], _size.entities) || HalfRuledOut(clues[other], clues) ||
                 Echoes(*first, *second))
                 continue;
             clues[index] = *first;
@@ -250,7 +252,7 @@ void ClueChooser::Plain(std::vector<Clue>& clues, const std::vector<Clue>& extra
         }
     };
     for (size_t i = 0; i < clues.size(); ++i) {
-        if ((Formal(clues[i]) || HalfRuledOut(clues[i], clues)) && !swap(clues[i], true))
+        if ((Formal(clues[i], _size.entities) || HalfRuledOut(clues[i], clues)) && !swap(clues[i], true))
             swapTwo(i);
     }
     // "Of X and Y, one … and the other …" is a puzzle book's shape too, if a gentler one: swapped once the rest are.
@@ -271,10 +273,10 @@ void ClueChooser::Plain(std::vector<Clue>& clues, const std::vector<Clue>& extra
                 continue;
             const auto named =
                 Named(clue, described, owner->entities[0].category == 0 ? owner->entities[0] : owner->entities[1]);
-            if (!named || Formal(*named) || TellsSecret(*named))
+            if (!named || Formal(*named, _size.entities) || TellsSecret(*named))
                 continue;
             const Clue said = clue;
-            const auto dull = Dull(clues);
+            const auto dull = Dull(clues, _size.entities);
             clue = *named;
             if (!keeps(clue, dull))
                 clue = said;
