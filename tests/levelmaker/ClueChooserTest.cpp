@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 #include <string>
 
 namespace levelmaker {
@@ -20,6 +21,32 @@ bool Formal(const Clue& clue, int entities)
            (clue.kind == ClueKind::Either && twoCategories &&
             !(clue.loose && (e[1].category == 0 || e[2].category == 0))) ||
            (clue.kind == ClueKind::Different && (!clue.loose || e.size() > 3));
+}
+
+/// Pairs of denials that are one denial in two halves: one entity in common, and all the rest of one other category.
+int SplitDenials(const std::vector<Clue>& clues)
+{
+    const auto denial = [](const Clue& c) { return c.kind == ClueKind::Not || c.kind == ClueKind::Neither; };
+    int split = 0;
+    for (size_t i = 0; i < clues.size(); ++i) {
+        for (size_t j = i + 1; j < clues.size(); ++j) {
+            if (!denial(clues[i]) || !denial(clues[j]))
+                continue;
+            std::set<Entity> a(clues[i].entities.begin(), clues[i].entities.end());
+            std::set<Entity> b(clues[j].entities.begin(), clues[j].entities.end());
+            std::vector<Entity> shared;
+            std::ranges::set_intersection(a, b, std::back_inserter(shared));
+            std::set<int> others;
+            for (const auto& side : {a, b}) {
+                for (const Entity entity : side) {
+                    if (!std::ranges::binary_search(shared, entity))
+                        others.insert(entity.category);
+                }
+            }
+            split += shared.size() == 1 && others.size() == 1 && !others.contains(shared.front().category);
+        }
+    }
+    return split;
 }
 
 /// Whether after says what before does, but with names where the clues pair each name with what before described.
@@ -47,12 +74,14 @@ bool NamedAfter(const Clue& before, const Clue& after, const std::vector<Clue>& 
 // Over many drawn levels of every style: the swap leaves a puzzle that a player solves to the same solution, about as
 // hard, with as many clues, none of them spare, and the extra clue still of use; what it swaps in is never formal, no
 // level ends with more formal clues, and a clue that says a name in place of a description says it where another clue
-// pairs the two.
+// pairs the two; a denial said in two halves is mostly swapped too.
 TEST(ClueChooserTest, PlainerCluesKeepThePuzzle)
 {
     int formalBefore = 0;
     int formalAfter = 0;
     int namings = 0;
+    int splitBefore = 0;
+    int splitAfter = 0;
     ForEachDrawnLevel(
         "plain", {BoardSize{3, 3}, BoardSize{3, 4}, BoardSize{4, 4}, BoardSize{4, 5}}, 8,
         [&](DrawnLevel& level, ClueChooser& chooser) {
@@ -87,6 +116,8 @@ TEST(ClueChooserTest, PlainerCluesKeepThePuzzle)
                 formalAfter += formal(clues[i]);
             }
             EXPECT_LE(std::ranges::count_if(clues, formal), std::ranges::count_if(before, formal)) << where;
+            splitBefore += SplitDenials(before);
+            splitAfter += SplitDenials(clues);
             if (!level.extras.empty()) {
                 auto helped = clues;
                 helped.push_back(level.extras.front());
@@ -96,6 +127,7 @@ TEST(ClueChooserTest, PlainerCluesKeepThePuzzle)
     EXPECT_GT(formalBefore, 0) << "no formal clue was drawn";
     EXPECT_LT(formalAfter, formalBefore) << "no formal clue was swapped";
     EXPECT_GT(namings, 0) << "no clue took a name";
+    EXPECT_LT(splitAfter, splitBefore) << "no denial said in two halves was swapped";
 }
 
 }

@@ -70,11 +70,36 @@ bool HalfRuledOut(const Clue& clue, const std::vector<Clue>& clues)
     return apart(e[0], e[2]) || apart(e[1], e[3]) || apart(e[0], e[3]) || apart(e[1], e[2]);
 }
 
+/// "Aynur did not sit by the aquarium" and, three clues on, "Aynur did not sit by the window" are one denial said in
+/// two halves, as is "Neither Maud nor Hugh got up at 4:45" beside "Edith did not get up at 4:45".
+bool Split(const Clue& clue, const std::vector<Clue>& clues)
+{
+    const auto denial = [](const Clue& c) { return c.kind == ClueKind::Not || c.kind == ClueKind::Neither; };
+    if (!denial(clue))
+        return false;
+    return std::ranges::any_of(clues, [&](const Clue& other) {
+        if (&other == &clue || !denial(other))
+            return false;
+        std::vector<Entity> shared;
+        std::vector<Entity> rest;
+        for (const Entity entity : clue.entities)
+            (std::ranges::count(other.entities, entity) > 0 ? shared : rest).push_back(entity);
+        for (const Entity entity : other.entities) {
+            if (std::ranges::count(clue.entities, entity) == 0)
+                rest.push_back(entity);
+        }
+        return shared.size() == 1 && std::ranges::all_of(rest, [&](Entity entity) {
+                   return entity.category == rest.front().category && entity.category != shared.front().category;
+               });
+    });
+}
+
 /// The clues that a person would not have written so.
 std::ptrdiff_t Dull(const std::vector<Clue>& clues, int entities)
 {
-    return std::ranges::count_if(clues,
-                                 [&](const Clue& clue) { return Formal(clue, entities) || HalfRuledOut(clue, clues); });
+    return std::ranges::count_if(clues, [&](const Clue& clue) {
+        return Formal(clue, entities) || HalfRuledOut(clue, clues) || Split(clue, clues);
+    });
 }
 
 /// Two clues about the same two entities read as a slip of the pen, even when both are needed.
@@ -242,7 +267,7 @@ void ClueChooser::Plain(std::vector<Clue>& clues, const std::vector<Clue>& extra
             const auto first = drawPlain(false);
             const auto second = drawPlain(false);
             if (!first || !second || Formal(clues[other], _size.entities) || HalfRuledOut(clues[other], clues) ||
-                Echoes(*first, *second))
+                Split(clues[other], clues) || Echoes(*first, *second))
                 continue;
             clues[index] = *first;
             clues[other] = *second;
@@ -252,7 +277,8 @@ void ClueChooser::Plain(std::vector<Clue>& clues, const std::vector<Clue>& extra
         }
     };
     for (size_t i = 0; i < clues.size(); ++i) {
-        if ((Formal(clues[i], _size.entities) || HalfRuledOut(clues[i], clues)) && !swap(clues[i], true))
+        if ((Formal(clues[i], _size.entities) || HalfRuledOut(clues[i], clues) || Split(clues[i], clues)) &&
+            !swap(clues[i], true))
             swapTwo(i);
     }
     // "Of X and Y, one … and the other …" is a puzzle book's shape too, if a gentler one: swapped once the rest are.
