@@ -122,6 +122,8 @@ const std::vector<Form>& Forms()
         {"more by", "cttn", [](const Words& w) { return Gap(w[0], w[2], w[1], w[3]); }, {}, {}},
         {"lesson/either", "ttt", either, {}, {}},
         {"either/identity", "ttt", either, {"either"}, {"либо|или"}},
+        // «Лопатой работала либо Лейла, либо тот, кто копал на глубине 2 м.»
+        {"either/fronted", "ttt", either, {}, {"либо"}},
         {"either/or-not-both", "ttt", either, {"or", "not both"}, {"или же", "не то и другое"}},
         {"either/predicates-not-both", "ttt", either, {"either", "not both"}, {"либо|или", "не то и другое"}},
         {"either/shared", "ttt", either, {"either"}, {"либо|или"}},

@@ -457,9 +457,16 @@ Narrator::Frames Narrator::EitherInRussian(Entity a, Entity b, Entity c, bool ap
         Said identity{fmt::format("{} — это либо {}, либо {}", subject.text, first.text, second.text),
                       "either/identity",
                       {0, 1, 2}};
-        // One verb cannot agree with two genders.
-        if (IsName(a) || first.gender != second.gender)
+        if (IsName(a))
             return {identity};
+        // «Лопатой работала либо Лейла, либо тот, кто копал на глубине 2 м»: where one verb cannot agree with both,
+        // what was done leads and its verb agrees with the nearer of the two.
+        if (first.gender != second.gender) {
+            if (const auto deed = Deed(a, first.gender))
+                return {
+                    {fmt::format("{} либо {}, либо {}", *deed, first.text, second.text), "either/fronted", {0, 1, 2}}};
+            return {identity};
+        }
         return WithIdentity({fmt::format("либо {}, либо {} {}", first.text, second.text, Plain("is", a, first.gender)),
                              "either/subjects",
                              {0, 1, 2}},
@@ -1059,21 +1066,14 @@ std::optional<std::string> Narrator::PointedBack(const Subject& named, Entity na
         // «Кирилл не занимал стенд 2. За дым извинялся не он и не тот, кто занял стенд 2»: what the third did leads,
         // and then who did not do it. Joined by «а», the two facts would seem set against each other.
         // «Не этот рыцарь» would point back across the full stop at a description: only a name or a thing is said so.
-        const Phrase& claim = Phrases(shared.category, "is").front();
-        if (Contains(claim.text, "{A") || claim.text.starts_with("не ") || (_theme.people && !IsName(namedEntity)))
+        const auto deed = Deed(shared, named.gender);
+        if (!deed || (_theme.people && !IsName(namedEntity)))
             return std::nullopt;
         // «В 23:00 уснула не она и не пассажир …»: the verb agrees with one of the two, so they must share a gender.
         const Subject other = WhoUnlike(apart, denial);
         if (other.gender != named.gender)
             return std::nullopt;
-        // What was done leads and its verb comes last, as a person puts it: «Через дымоход заплыла не она»; a
-        // sentence does not open on a number, so «Заплатила 20 франков не она».
-        const auto words = Split(Plain("is", shared, named.gender), ' ');
-        const bool fronted = words.size() > 1 && !std::isdigit(static_cast<unsigned char>(words[1].front()));
-        // A clause within the deed («новинку, которая работает на пару,») is closed before the verb that follows it.
-        const std::string rest = Join(std::span(words).subspan(fronted ? 1 : 0), " ");
-        const std::string deed = fronted ? rest + (Contains(rest, ", ") ? ", " : " ") + words.front() : rest;
-        return fmt::format("{} {}. {} {} {}{} {}", named.text, denial, Capitalised(deed), either ? "либо" : "не",
+        return fmt::format("{} {}. {} {} {}{} {}", named.text, denial, Capitalised(*deed), either ? "либо" : "не",
                            *pointer, either ? ", либо" : " и не", other.text);
     }
     // «Ни он, ни тот, кто …» needs a denial that agrees with the plural.
@@ -1303,6 +1303,20 @@ Narrator::Subject Narrator::SubjectOf(Phrase phrase, Entity entity) const
 std::string Narrator::Plain(const std::string& key, Entity entity, Gender gender) const
 {
     return Fill(Phrases(entity.category, key).front(), {.word = &_theme.WordOf(entity, _language), .gender = gender});
+}
+
+std::optional<std::string> Narrator::Deed(Entity entity, Gender gender) const
+{
+    const Phrase& claim = Phrases(entity.category, "is").front();
+    if (Contains(claim.text, "{A") || claim.text.starts_with("не "))
+        return std::nullopt;
+    // What was done leads and its verb comes last, as a person puts it: «Через дымоход заплыла не она»; a sentence does
+    // not open on a number, so «Заплатила 20 франков не она».
+    const auto words = Split(Plain("is", entity, gender), ' ');
+    const bool fronted = words.size() > 1 && !std::isdigit(static_cast<unsigned char>(words[1].front()));
+    // A clause within the deed («новинку, которая работает на пару,») is closed before the verb that follows it.
+    const std::string rest = Join(std::span(words).subspan(fronted ? 1 : 0), " ");
+    return fronted ? rest + (Contains(rest, ", ") ? ", " : " ") + words.front() : rest;
 }
 
 std::optional<Narrator::SharedPredicate> Narrator::Shared(const std::string& key, Entity b, Entity c,

@@ -109,6 +109,9 @@ private:
     Subject WhoUnlike(Entity entity, const std::string& said);
     Subject SubjectOf(Phrase phrase, Entity entity) const;
     std::string Plain(const std::string& key, Entity entity, Gender gender) const;
+    /// The plain claim of `entity` with what was done first and its verb last, to lead a Russian sentence: «лопатой
+    /// работала»; nothing where the claim cannot lead.
+    std::optional<std::string> Deed(Entity entity, Gender gender) const;
     std::optional<SharedPredicate> Shared(const std::string& key, Entity b, Entity c, Gender gender) const;
     /// As `Shared`, for two amounts side by side: "neither 10 nor 12 kg".
     std::optional<SharedPredicate> SharedAmounts(Entity b, Entity c, Gender gender) const;
