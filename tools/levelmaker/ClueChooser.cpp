@@ -262,7 +262,7 @@ void ClueChooser::Plain(std::vector<Clue>& clues, const std::vector<Clue>& extra
     const auto swapTwo = [&](size_t index) {
         const std::vector<Clue> said = clues;
         const auto dull = Dull(clues, _size.entities);
-        for (int draw = 0; draw < 60 * MostDraws; ++draw) {
+        for (int draw = 0; draw < 600 * MostDraws; ++draw) {
             const auto other = (index + 1 + _random.Below(clues.size() - 1)) % clues.size();
             const auto first = drawPlain(false);
             const auto second = drawPlain(false);
