@@ -6,6 +6,8 @@ namespace {
 
 constexpr int MostDraws = 400;
 constexpr size_t FewestClues = 3;
+/// Two clues drawn at once seldom keep a puzzle together, and a level is made once: the maker may take its time.
+constexpr int MostPairDraws = 600 * MostDraws;
 /// A plainer clue is worth a puzzle a step or a twentieth harder or easier, which no player can tell.
 constexpr int PlainGradeShare = 20;
 
@@ -94,12 +96,15 @@ bool Split(const Clue& clue, const std::vector<Clue>& clues)
     });
 }
 
-/// The clues that a person would not have written so.
+/// Whether a person would not have written the clue so, among the others.
+bool Dull(const Clue& clue, const std::vector<Clue>& clues, int entities)
+{
+    return Formal(clue, entities) || HalfRuledOut(clue, clues) || Split(clue, clues);
+}
+
 std::ptrdiff_t Dull(const std::vector<Clue>& clues, int entities)
 {
-    return std::ranges::count_if(clues, [&](const Clue& clue) {
-        return Formal(clue, entities) || HalfRuledOut(clue, clues) || Split(clue, clues);
-    });
+    return std::ranges::count_if(clues, [&](const Clue& clue) { return Dull(clue, clues, entities); });
 }
 
 /// Two clues about the same two entities read as a slip of the pen, even when both are needed.
@@ -262,12 +267,11 @@ void ClueChooser::Plain(std::vector<Clue>& clues, const std::vector<Clue>& extra
     const auto swapTwo = [&](size_t index) {
         const std::vector<Clue> said = clues;
         const auto dull = Dull(clues, _size.entities);
-        for (int draw = 0; draw < 600 * MostDraws; ++draw) {
+        for (int draw = 0; draw < MostPairDraws; ++draw) {
             const auto other = (index + 1 + _random.Below(clues.size() - 1)) % clues.size();
             const auto first = drawPlain(false);
             const auto second = drawPlain(false);
-            if (!first || !second || Formal(clues[other], _size.entities) || HalfRuledOut(clues[other], clues) ||
-                Split(clues[other], clues) || Echoes(*first, *second))
+            if (!first || !second || Dull(clues[other], clues, _size.entities) || Echoes(*first, *second))
                 continue;
             clues[index] = *first;
             clues[other] = *second;
@@ -277,8 +281,7 @@ void ClueChooser::Plain(std::vector<Clue>& clues, const std::vector<Clue>& extra
         }
     };
     for (size_t i = 0; i < clues.size(); ++i) {
-        if ((Formal(clues[i], _size.entities) || HalfRuledOut(clues[i], clues) || Split(clues[i], clues)) &&
-            !swap(clues[i], true))
+        if (Dull(clues[i], clues, _size.entities) && !swap(clues[i], true))
             swapTwo(i);
     }
     // "Of X and Y, one … and the other …" is a puzzle book's shape too, if a gentler one: swapped once the rest are.
