@@ -249,6 +249,21 @@ TEST(Theme, AThingPointedBackAtIsNamedAgain)
     }
 }
 
+// "Neither Ada nor Bob left something in seat 1" denies with the wrong word.
+TEST(Theme, WhatNoOneDidIsAnything)
+{
+    const Theme theme = Checked(ReplaceAll(ReplaceAll(Picnic, "en is: took {t}", "en is: left something in {t}"),
+                                           "en not: did not take {t}", "en not: did not leave anything in {t}"));
+    for (const Clue& clue : {Clue{ClueKind::Neither, {Seat1, Ada, Bob}}, Clue{ClueKind::Neither, {Ada, Seat1, Seat3}},
+                             Clue{ClueKind::Neither, {Seat1, Ada, Apple}}}) {
+        const auto said = Phrasings(theme, English, clue, 8);
+        EXPECT_TRUE(std::ranges::any_of(said, [](const std::string& text) { return Contains(text, "anything"); }))
+            << *said.begin();
+        for (const std::string& text : said)
+            EXPECT_FALSE(Contains(text, "left something in seat")) << text;
+    }
+}
+
 // «Боб не приходил с яблоком, и ни он, ни тот, кто приходил с яблоком, …» says the same words twice in a breath.
 TEST(Theme, APointedBackSubjectRepeatsTheDenialLeastOfAll)
 {

@@ -20,6 +20,19 @@ bool IsName(Entity entity)
     return entity.category == 0;
 }
 
+/// "Neither Alfie nor Martin left anything at the cinema": what no one did, no one did with "something".
+std::string Denied(const std::string& predicate)
+{
+    auto words = Split(predicate, ' ');
+    for (std::string& word : words) {
+        for (const std::string_view rest : {"thing", "one", "where"}) {
+            if (word.starts_with("some") && std::string_view(word).substr(4).starts_with(rest))
+                word.replace(0, 4, "any");
+        }
+    }
+    return Join(words, " ");
+}
+
 std::string Listed(const std::vector<std::string>& items, Language language)
 {
     if (items.size() == 1)
@@ -530,6 +543,9 @@ Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c, bool a
                                           denial->second, denial->tail),
                               "neither/shared-or",
                               {0, 1, 2}});
+            // "Rosa lost something on neither Wednesday nor Thursday" denies with the wrong word.
+            if (Denied(head) != head)
+                frames.erase(frames.begin());
         }
         return frames;
     }
@@ -560,7 +576,7 @@ Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c, bool a
                               {0, 1, 2}});
             return frames;
         }
-        const std::string predicate = Plain("is", a, Gender::Masculine);
+        const std::string predicate = Denied(Plain("is", a, Gender::Masculine));
         Frames frames = PointedBack(first, second, a, b, c, false);
         if (!frames.empty())
             return WithRoll(std::move(frames), {subject, first, second}, {a, b, c});
@@ -592,10 +608,11 @@ Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c, bool a
                   {0, 1, 2}};
     if (IsName(a))
         return {identity};
-    return WithIdentity({fmt::format("neither {} nor {} {}", first.text, second.text, Plain("is", a, second.gender)),
-                         "neither/subjects",
-                         {0, 1, 2}},
-                        identity);
+    return WithIdentity(
+        {fmt::format("neither {} nor {} {}", first.text, second.text, Denied(Plain("is", a, second.gender))),
+         "neither/subjects",
+         {0, 1, 2}},
+        identity);
 }
 
 Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c, bool apart)
@@ -832,7 +849,7 @@ Narrator::Frames Narrator::NoneOfThree(const std::vector<Entity>& e)
                                   others[0], others[1], others[2]),
                       "neither/three-identity", roles};
         return WithIdentity({fmt::format("neither {}, nor {}, nor {} {}", others[0], others[1], others[2],
-                                         Plain("is", e[0], Gender::Masculine)),
+                                         Denied(Plain("is", e[0], Gender::Masculine))),
                              "neither/three", roles},
                             identity);
     }
@@ -915,11 +932,11 @@ Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)
         // The roll first, then what none of it did: a long list before the verb is hard to take in.
         frames.push_back({fmt::format("{} are {} different {}, and {} {}", roll(others, IsName(entities[order[1]])),
                                       three ? "two" : "three", noun.back(), three ? "neither" : "none of them",
-                                      Plain("is", denied, Gender::Masculine)),
+                                      Denied(Plain("is", denied, Gender::Masculine))),
                           "different/none-of", order});
         if (three) {
             frames.push_back({fmt::format("neither {} nor {} — two different {} — {}", others[0], others[1],
-                                          noun.back(), Plain("is", denied, Gender::Masculine)),
+                                          noun.back(), Denied(Plain("is", denied, Gender::Masculine))),
                               "different/none-of", order});
         }
         return frames;
@@ -1042,8 +1059,9 @@ std::optional<std::string> Narrator::PointedBack(const Subject& named, Entity na
         }
         const bool stop = pointing == Pointing::Stop;
         const char* joint = stop ? (either ? ". Either" : ". Neither") : (either ? ", and either" : ", and neither");
+        const std::string predicate = Plain("is", shared, Gender::Masculine);
         return fmt::format("{} {}{} {} {} {} {}", named.text, denial, joint, *pointer, either ? "or" : "nor",
-                           WhoUnlike(apart, denial).text, Plain("is", shared, Gender::Masculine));
+                           WhoUnlike(apart, denial).text, either ? predicate : Denied(predicate));
     }
     auto pointer = Pronoun(namedEntity);
     // A person described is pointed at as English does, by the theme's noun: «он» after «тот, кто …» would seem to
