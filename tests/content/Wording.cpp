@@ -213,8 +213,6 @@ const std::vector<Form>& Forms()
         {"pairs/in-some-order", "tttt", pair, {"in some order"}, {"в каком-то порядке"}},
         // "The tenants on pegs 1 and 3 smell of mothballs and violets, in some order."
         {"pairs/shared-in-some-order", "tttt", pair, {"and", "in some order"}, {}},
-        // «Даша и Марат пили чай и молоко, а кто что — не сказано.»
-        {"pairs/shared-who-which", "tttt", pair, {}, {"и", "не сказано"}},
     };
     return forms;
 }

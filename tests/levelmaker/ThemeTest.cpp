@@ -203,8 +203,7 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
           "Either Ada came with an apple and Bob with a plum, or the other way round."}},
         {{ClueKind::Pairs, {Ada, Bob, Apple, Plum}},
          Russian,
-         {"Либо Ада пришла с яблоком, а Боб — со сливой, либо наоборот.",
-          "Ада и Боб пришли с яблоком и со сливой, а кто с чем — не сказано."}},
+         {"Либо Ада пришла с яблоком, а Боб — со сливой, либо наоборот."}},
         // "Ada, the guest with the apple and …" reads at first as Ada being that guest: a lone name goes last.
         {{ClueKind::Different, {Ada, Apple, Seat1}},
          English,

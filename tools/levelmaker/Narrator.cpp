@@ -294,9 +294,7 @@ Said Narrator::Say(const Clue& clue)
 {
     _clueTurns.clear();
     Said said = Compose(clue);
-    // In "one …, and the other …" a third "one" would blur the two.
-    if (!said.form.starts_with("pairs/"))
-        said.text = _language == English ? TheOneAgain(said.text, _heads) : WithoutNounAgain(said.text, said.form);
+    said.text = _language == English ? TheOneAgain(said.text, _heads) : WithoutNounAgain(said.text, said.form);
     said.text = Polish(std::move(said.text), _language);
     return said;
 }
@@ -768,7 +766,6 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
     // "Один испёк ржаной, а другой — багет."
     const auto shared = Shared("is", c, d, gender);
     const std::string rest = shared ? Trim(fmt::format("— {} {}", shared->second, shared->tail)) : other;
-    // "A и B — это C и D, а кто из них кто — не сказано" names four descriptions in one breath: too heavy.
     const auto agreeing = [&](const char* forms) { return Fill({forms, {}}, {.gender = gender}); };
     const std::string another = agreeing("{другой|другая|другие|другое}");
     Frames frames;
@@ -787,17 +784,6 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
                                 : Plain("is", d, second.gender)),
              "pairs/or-the-other-way",
              {0, 1, 2, 3}});
-        // «Даша и Марат пили чай и молоко, а кто что — не сказано»: only the verb is shared, so that the two things
-        // stay two («купили книгу в кожаном и деревянном переплёте» would be one book), and it must agree with both.
-        const auto question = _theme.people ? Question(c.category) : std::nullopt;
-        const auto both = SharedAmounts(c, d, Gender::Plural);
-        const auto single = Shared("is", c, d, Gender::Masculine);
-        if (question && both && single && both->head != single->head && Split(both->head, ' ').size() == 1) {
-            frames.push_back({fmt::format("{} и {} {} {} и {}, а {} — не сказано", first.text, second.text, both->head,
-                                          both->first, Trim(both->second + " " + both->tail), *question),
-                              "pairs/shared-who-which",
-                              {0, 1, 2, 3}});
-        }
     }
     // «Из A и B один …, а другой …» reads to Russian players as a puzzle-book formula: said only where the two
     // halves cannot be swapped plainly. «Из» takes the genitive, which a theme gives only where its own sentences
@@ -964,24 +950,6 @@ Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)
         {fmt::format("{} {}, и {} разные {}", Join(nots, ", "), *Denial(denied, Gender::Plural), all, noun.back()),
          "different/none-of", order});
     return frames;
-}
-
-std::optional<std::string> Narrator::Question(int category) const
-{
-    // The category's own question, to its question word: «кто что», «кто где», «кто на что».
-    static const std::set<std::string> asking{"что", "чём",   "чем",     "чего",  "чему",  "кого",  "кому",
-                                              "кем", "ком",   "сколько", "когда", "где",   "куда",  "откуда",
-                                              "как", "какой", "какую",   "какое", "какие", "каким", "какого"};
-    const auto words = Split(Phrases(category, "ask").front().text, ' ');
-    if (words.size() < 2 || words.front() != "кто")
-        return std::nullopt;
-    for (size_t at = 1; at < words.size(); ++at) {
-        // «Кто какой» asks nothing without its noun: «кто какой чай».
-        const bool which = words[at].starts_with("как") && words[at] != "как";
-        if (asking.contains(words[at]))
-            return Join(std::span(words).first(std::min(words.size(), at + (which ? 2 : 1))), " ");
-    }
-    return std::nullopt;
 }
 
 std::string Narrator::Copula(Entity described, Gender gender) const

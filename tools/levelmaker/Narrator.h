@@ -57,8 +57,6 @@ private:
     /// "he" or "she" for a name whose gender is marked, "it" in English for a character named by its kind ("the
     /// herring"); nothing for a description or a thing.
     std::optional<std::string> Pronoun(Entity entity) const;
-    /// The Russian question that the category's `ask` puts, to its question word («кто что», «кто на что»).
-    std::optional<std::string> Question(int category) const;
     /// "is" or "was", "are" or "were", as the described subject's category tells its facts in English.
     std::string Copula(Entity described, Gender gender) const;
     /// How a pointed-back clue goes on after its parting: "…, and neither he nor …", "…. Neither he nor …", "…, and
