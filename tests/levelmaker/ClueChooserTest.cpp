@@ -74,7 +74,7 @@ bool NamedAfter(const Clue& before, const Clue& after, const std::vector<Clue>& 
 // Over many drawn levels of every style: the swap leaves a puzzle that a player solves to the same solution, about as
 // hard, with as many clues, none of them spare, and the extra clue still of use; what it swaps in is never formal, no
 // level ends with more formal clues, and a clue that says a name in place of a description says it where another clue
-// pairs the two; a denial said in two halves is mostly swapped too.
+// pairs the two; a denial said in two halves, and a second "one … and the other …", are mostly swapped too.
 TEST(ClueChooserTest, PlainerCluesKeepThePuzzle)
 {
     int formalBefore = 0;
@@ -82,6 +82,8 @@ TEST(ClueChooserTest, PlainerCluesKeepThePuzzle)
     int namings = 0;
     int splitBefore = 0;
     int splitAfter = 0;
+    int pairsTwiceBefore = 0;
+    int pairsTwiceAfter = 0;
     ForEachDrawnLevel(
         "plain", {BoardSize{3, 3}, BoardSize{3, 4}, BoardSize{4, 4}, BoardSize{4, 5}}, 8,
         [&](DrawnLevel& level, ClueChooser& chooser) {
@@ -118,6 +120,11 @@ TEST(ClueChooserTest, PlainerCluesKeepThePuzzle)
             EXPECT_LE(std::ranges::count_if(clues, formal), std::ranges::count_if(before, formal)) << where;
             splitBefore += SplitDenials(before);
             splitAfter += SplitDenials(clues);
+            const auto pairsTwice = [](const std::vector<Clue>& list) {
+                return std::ranges::count(list, ClueKind::Pairs, &Clue::kind) > 1;
+            };
+            pairsTwiceBefore += pairsTwice(before);
+            pairsTwiceAfter += pairsTwice(clues);
             if (!level.extras.empty()) {
                 auto helped = clues;
                 helped.push_back(level.extras.front());
@@ -128,6 +135,7 @@ TEST(ClueChooserTest, PlainerCluesKeepThePuzzle)
     EXPECT_LT(formalAfter, formalBefore) << "no formal clue was swapped";
     EXPECT_GT(namings, 0) << "no clue took a name";
     EXPECT_LT(splitAfter, splitBefore) << "no denial said in two halves was swapped";
+    EXPECT_LT(pairsTwiceAfter, pairsTwiceBefore) << "no level kept from saying one and the other twice";
 }
 
 }

@@ -96,10 +96,12 @@ bool Split(const Clue& clue, const std::vector<Clue>& clues)
     });
 }
 
-/// Whether a person would not have written the clue so, among the others.
+/// Whether a person would not have written the clue so, among the others. "Of X and Y, one … and the other …" is a
+/// shape a reader takes once; said twice in a level, it is a form.
 bool Dull(const Clue& clue, const std::vector<Clue>& clues, int entities)
 {
-    return Formal(clue, entities) || HalfRuledOut(clue, clues) || Split(clue, clues);
+    return Formal(clue, entities) || HalfRuledOut(clue, clues) || Split(clue, clues) ||
+           (clue.kind == ClueKind::Pairs && std::ranges::count(clues, ClueKind::Pairs, &Clue::kind) > 1);
 }
 
 std::ptrdiff_t Dull(const std::vector<Clue>& clues, int entities)
