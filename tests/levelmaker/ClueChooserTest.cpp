@@ -138,5 +138,41 @@ TEST(ClueChooserTest, PlainerCluesKeepThePuzzle)
     EXPECT_LT(pairsTwiceAfter, pairsTwiceBefore) << "no level kept from saying one and the other twice";
 }
 
+// Neighbours that speak of one entity ("The pirate spoilt more takes than the robot. The pirate spoilt 20 takes.").
+int Alike(const std::vector<Clue>& clues)
+{
+    int alike = 0;
+    for (size_t i = 1; i < clues.size(); ++i) {
+        alike += std::ranges::any_of(
+            clues[i].entities, [&](Entity entity) { return std::ranges::count(clues[i - 1].entities, entity) > 0; });
+    }
+    return alike;
+}
+
+// Spreading only reorders: the same clues, the same grade, never more neighbours alike, and over many levels far fewer.
+TEST(ClueChooserTest, SpreadCluesKeepThePuzzleAndPartNeighbours)
+{
+    int before = 0;
+    int after = 0;
+    ForEachDrawnLevel(
+        "spread", {BoardSize{3, 4}, BoardSize{4, 4}, BoardSize{4, 5}}, 6, [&](DrawnLevel& level, ClueChooser& chooser) {
+            const Skill skill = level.style->skill;
+            const auto drawn = level.clues;
+            chooser.Spread(level.clues);
+            const std::string where = level.Where();
+            EXPECT_EQ(Solver(level.size, level.clues, skill).Solve(), Solver(level.size, drawn, skill).Solve())
+                << where;
+            auto sorted = level.clues;
+            auto sortedDrawn = drawn;
+            const auto key = [](const Clue& clue) { return std::pair{clue.kind, clue.entities}; };
+            std::ranges::sort(sorted, {}, key);
+            std::ranges::sort(sortedDrawn, {}, key);
+            EXPECT_TRUE(std::ranges::equal(sorted, sortedDrawn, {}, key, key)) << where;
+            EXPECT_LE(Alike(level.clues), Alike(drawn)) << where;
+            before += Alike(drawn);
+            after += Alike(level.clues);
+        });
+    EXPECT_LT(after * 3, before) << "the clues were hardly spread";
+}
 }
 }

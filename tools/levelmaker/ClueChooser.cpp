@@ -315,6 +315,54 @@ void ClueChooser::Plain(std::vector<Clue>& clues, const std::vector<Clue>& extra
     }
 }
 
+void ClueChooser::Spread(std::vector<Clue>& clues) const
+{
+    const auto grade = Grade(clues);
+    const auto near = [](const Clue& a, const Clue& b) {
+        return std::ranges::any_of(a.entities,
+                                   [&](Entity entity) { return std::ranges::count(b.entities, entity) > 0; });
+    };
+    // Depth first, each place taking the earliest clue that keeps within `allowed` neighbours alike; the solver reads
+    // clues in turn, so an order is taken only where its grade holds. A search that runs long gives way to one that
+    // allows one more.
+    constexpr int MostSteps = 20000;
+    std::vector<size_t> order;
+    std::vector<bool> used(clues.size());
+    std::vector<Clue> spread;
+    int steps = 0;
+    const auto place = [&](const auto& self, size_t allowed, size_t alike) -> bool {
+        if (order.size() == clues.size()) {
+            spread.clear();
+            for (const size_t i : order)
+                spread.push_back(clues[i]);
+            return Grade(spread) == grade;
+        }
+        if (++steps > MostSteps)
+            return false;
+        for (size_t i = 0; i < clues.size(); ++i) {
+            const size_t now = alike + (!order.empty() && near(clues[order.back()], clues[i]));
+            if (used[i] || now > allowed)
+                continue;
+            used[i] = true;
+            order.push_back(i);
+            if (self(self, allowed, now))
+                return true;
+            order.pop_back();
+            used[i] = false;
+        }
+        return false;
+    };
+    for (size_t allowed = 0; allowed < clues.size(); ++allowed) {
+        order.clear();
+        used.assign(clues.size(), false);
+        steps = 0;
+        if (place(place, allowed, 0)) {
+            clues = std::move(spread);
+            return;
+        }
+    }
+}
+
 std::optional<Clue> ClueChooser::Named(const Clue& clue, Entity described, Entity name)
 {
     // A roll of subjects and a loose "either" keep the words they were chosen for.

@@ -29,6 +29,11 @@ public:
     /// needed and the extra clues of use.
     void Plain(std::vector<Clue>& clues, const std::vector<Clue>& extras);
 
+    /// "The pirate spoilt more takes than the robot. The pirate spoilt 20 takes." reads as facts let out one at a time:
+    /// puts the clues in the order, nearest the one they came in, with the fewest neighbours that speak of one entity,
+    /// among those in which the puzzle is as hard.
+    void Spread(std::vector<Clue>& clues) const;
+
 private:
     std::vector<Clue> Gather();
     void Prune(std::vector<Clue>& clues);

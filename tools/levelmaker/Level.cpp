@@ -79,6 +79,7 @@ bool ChooseClues(Level& level, const std::vector<Pairing>& secrets, Random& rand
     }
     chooser.Loosen(level.clues);
     chooser.Plain(level.clues, level.extraClues);
+    chooser.Spread(level.clues);
     return true;
 }
 
