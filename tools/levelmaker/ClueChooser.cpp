@@ -73,7 +73,8 @@ bool HalfRuledOut(const Clue& clue, const std::vector<Clue>& clues)
 }
 
 /// "Aynur did not sit by the aquarium" and, three clues on, "Aynur did not sit by the window" are one denial said in
-/// two halves, as is "Neither Maud nor Hugh got up at 4:45" beside "Edith did not get up at 4:45".
+/// two halves, as is "Neither Maud nor Hugh got up at 4:45" beside "Edith did not get up at 4:45", or two "neither"
+/// of one thing.
 bool Split(const Clue& clue, const std::vector<Clue>& clues)
 {
     const auto denial = [](const Clue& c) { return c.kind == ClueKind::Not || c.kind == ClueKind::Neither; };
@@ -82,6 +83,9 @@ bool Split(const Clue& clue, const std::vector<Clue>& clues)
     return std::ranges::any_of(clues, [&](const Clue& other) {
         if (&other == &clue || !denial(other))
             return false;
+        // "Neither Cyril nor the milk cap picker went to the brook" and "Neither Olive nor … went to the brook".
+        if (clue.kind == ClueKind::Neither && other.kind == ClueKind::Neither && clue.entities[0] == other.entities[0])
+            return true;
         std::vector<Entity> shared;
         std::vector<Entity> rest;
         for (const Entity entity : clue.entities)
