@@ -143,6 +143,8 @@ const std::vector<Form>& Forms()
         // «Ни с яблоком, ни со сливой Ада не приходила.»
         {"neither/shared-fronted", "ttt", neither, {}, {"ни", "не"}},
         {"neither/subjects", "ttt", neither, {"neither"}, {"ни"}},
+        // «Канат не приносил ни тот, кто отвечал за дверь, ни Леон.»
+        {"neither/fronted", "ttt", neither, {}, {"ни"}},
         // "Morgan did not take up chess and is not 80."
         {"neither/denials", "ttt", neither, {"and"}, {"и"}},
         {"neither/apart", "ttt", neitherApart, {"different", "neither"}, {"разные", "ни один|ни одна|ни одно|" + both}},

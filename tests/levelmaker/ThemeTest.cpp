@@ -166,7 +166,8 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
         {{ClueKind::Neither, {Ada, Seat1, Seat3}}, Russian, {"Ада сидела не на месте 1 и не на месте 3."}},
         {{ClueKind::Neither, {Apple, Ada, Bob}},
          Russian,
-         {"Ни Ада, ни Боб не приходили с яблоком.", "Гость, пришедший с яблоком, — не Ада и не Боб."}},
+         {"Ни Ада, ни Боб не приходили с яблоком.", "С яблоком не приходили ни Ада, ни Боб.",
+          "Гость, пришедший с яблоком, — не Ада и не Боб."}},
         // Across categories the two that the subject is not are also not each other, and the words say so as a
         // plain fact; a woman is not set against a description in the masculine («Ада — не гость»), nor in Russian
         // one description against another where a plainer sentence can be said, and one verb is not said of a
@@ -193,7 +194,7 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
          {"На месте 1 сидела либо Ада, либо гость, пришедший с яблоком."}},
         {{ClueKind::Neither, {Apple, Ada, Seat1}, 0, 0, true},
          Russian,
-         {"Ни Ада, ни гость на месте 1 не приходили с яблоком.",
+         {"Ни Ада, ни гость на месте 1 не приходили с яблоком.", "С яблоком не приходили ни Ада, ни гость на месте 1.",
           "Гость, пришедший с яблоком, — не Ада и не гость на месте 1."}},
         // Each half agrees with its own subject, and «один» with the pair; "in some order" is a setter's formula,
         // said only where nothing but "of" is free.

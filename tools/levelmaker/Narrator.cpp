@@ -702,10 +702,19 @@ Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c, bool a
     Said identity{
         fmt::format("{} — не {} и не {}", subject.text, first.text, second.text), "neither/identity", {0, 1, 2}};
     if (plural) {
-        return WithIdentity({fmt::format("ни {}, ни {} {}", first.text, second.text, *Denial(a, Gender::Plural)),
-                             "neither/subjects",
-                             {0, 1, 2}},
-                            identity);
+        Frames frames =
+            WithIdentity({fmt::format("ни {}, ни {} {}", first.text, second.text, *Denial(a, Gender::Plural)),
+                          "neither/subjects",
+                          {0, 1, 2}},
+                         identity);
+        // «Канат не приносил ни тот, кто отвечал за дверь, ни …»: what was not done may lead, as a change from «Ни …,
+        // ни … не …».
+        const auto deed = Deed(a, first.gender == second.gender ? first.gender : Gender::Plural, true);
+        if (deed && !deed->starts_with("не ")) {
+            frames.push_back(
+                {fmt::format("{} ни {}, ни {}", *deed, first.text, second.text), "neither/fronted", {0, 1, 2}});
+        }
+        return frames;
     }
     return {identity};
 }
@@ -1291,18 +1300,24 @@ std::string Narrator::Plain(const std::string& key, Entity entity, Gender gender
     return Fill(Phrases(entity.category, key).front(), {.word = &_theme.WordOf(entity, _language), .gender = gender});
 }
 
-std::optional<std::string> Narrator::Deed(Entity entity, Gender gender) const
+std::optional<std::string> Narrator::Deed(Entity entity, Gender gender, bool denied) const
 {
     const Phrase& claim = Phrases(entity.category, "is").front();
     if (Contains(claim.text, "{A") || claim.text.starts_with("не "))
         return std::nullopt;
+    const auto said = denied ? Denial(entity, gender) : Plain("is", entity, gender);
+    if (!said)
+        return std::nullopt;
     // What was done leads and its verb comes last, as a person puts it: «Через дымоход заплыла не она»; a sentence does
     // not open on a number, so «Заплатила 20 франков не она».
-    const auto words = Split(Plain("is", entity, gender), ' ');
-    const bool fronted = words.size() > 1 && !std::isdigit(static_cast<unsigned char>(words[1].front()));
+    const auto words = Split(*said, ' ');
+    const size_t verb = denied && words.front() == "не" ? 2 : 1;
+    const bool fronted = words.size() > verb && !std::isdigit(static_cast<unsigned char>(words[verb].front()));
+    if (!fronted)
+        return *said;
     // A clause within the deed («новинку, которая работает на пару,») is closed before the verb that follows it.
-    const std::string rest = Join(std::span(words).subspan(fronted ? 1 : 0), " ");
-    return fronted ? rest + (Contains(rest, ", ") ? ", " : " ") + words.front() : rest;
+    const std::string rest = Join(std::span(words).subspan(verb), " ");
+    return rest + (Contains(rest, ", ") ? ", " : " ") + Join(std::span(words).first(verb), " ");
 }
 
 std::optional<Narrator::SharedPredicate> Narrator::Shared(const std::string& key, Entity b, Entity c,

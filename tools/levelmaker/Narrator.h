@@ -108,8 +108,8 @@ private:
     Subject SubjectOf(Phrase phrase, Entity entity) const;
     std::string Plain(const std::string& key, Entity entity, Gender gender) const;
     /// The plain claim of `entity` with what was done first and its verb last, to lead a Russian sentence: «лопатой
-    /// работала»; nothing where the claim cannot lead.
-    std::optional<std::string> Deed(Entity entity, Gender gender) const;
+    /// работала», or `denied`, «канат не приносил»; nothing where the claim cannot lead.
+    std::optional<std::string> Deed(Entity entity, Gender gender, bool denied = false) const;
     std::optional<SharedPredicate> Shared(const std::string& key, Entity b, Entity c, Gender gender) const;
     /// As `Shared`, for two amounts side by side: "neither 10 nor 12 kg".
     std::optional<SharedPredicate> SharedAmounts(Entity b, Entity c, Gender gender) const;
