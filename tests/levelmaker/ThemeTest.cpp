@@ -264,6 +264,17 @@ TEST(Theme, WhatNoOneDidIsAnything)
     }
 }
 
+// «Не покупала ни клетку, ни аккордеон» wants the genitive: a theme says what follows «ни …, ни …» apart.
+TEST(Theme, ARussianNeitherOfTwoThingsTakesItsOwnDenial)
+{
+    const Theme theme =
+        Checked(ReplaceAll(Picnic, "ru not: не приходил~ с {1}", "ru not: не приходил~ с {1}\nru nor: не угощал~ {1}"));
+    const auto said = Phrasings(theme, Russian, {ClueKind::Neither, {Ada, Apple, Plum}}, 8);
+    EXPECT_TRUE(said.contains("Ада не угощала ни яблоком, ни сливой.")) << *said.begin();
+    EXPECT_EQ(Phrasings(theme, Russian, {ClueKind::Not, {Ada, Apple}}, 4),
+              (std::set<std::string>{"Ада не приходила с яблоком."}));
+}
+
 // «Боб не приходил с яблоком, и ни он, ни тот, кто приходил с яблоком, …» says the same words twice in a breath.
 TEST(Theme, APointedBackSubjectRepeatsTheDenialLeastOfAll)
 {

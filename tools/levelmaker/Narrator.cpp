@@ -623,7 +623,9 @@ Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c, bool a
                  "neither/shared",
                  {0, 1, 2}}};
     }
-    if (const auto parts = Shared("not", b, c, subject.gender)) {
+    // «Не покупала ни клетки, ни аккордеона»: after «ни …, ни …» a theme may want another case than after «не».
+    const bool nor = _theme.categories[b.category].phrases[Russian].contains("nor");
+    if (const auto parts = Shared(nor ? "nor" : "not", b, c, subject.gender)) {
         const auto& [head, first, second, tail] = *parts;
         // «Ни с яблоком, ни со сливой Ада не приходила»: what was not done may come first, before a name; before a
         // description it would run into it.

@@ -114,14 +114,14 @@ void Proofreader::CheckCategory(const Category& category, Language language) con
 {
     for (const auto& [key, phrases] : category.phrases[language]) {
         for (const Phrase& phrase : phrases) {
-            if (key == "is" || key == "not" || key.starts_with("who"))
+            if (key == "is" || key == "not" || key == "nor" || key.starts_with("who"))
                 RequirePlaceholder(phrase, {"{T}", "{t}", "{1}", "{2}", "{3}", "{4}", "{5}"});
             if (key.starts_with("less") || key.starts_with("more"))
                 RequirePlaceholder(phrase, {"{B}", "{B."});
             if (key.ends_with(" by"))
                 RequirePlaceholder(phrase, {"{gap}"});
         }
-        if (key == "is" || key == "not")
+        if (key == "is" || key == "not" || key == "nor")
             Require(!Contains(phrases[0].text, "{A"), phrases[0].place, "the first phrasing must be a plain predicate");
         if (key == "gaps") {
             const size_t needed = std::min<size_t>(category.entities.size(), MostSubjects) - 1;

@@ -172,7 +172,7 @@ Clue ThemeReader::ReadClue(const std::string& text) const
 
 bool ThemeReader::Allows(const std::string& key) const
 {
-    static const std::set<std::string> common{"who", "is", "not", "ask", "note"};
+    static const std::set<std::string> common{"who", "is", "not", "nor", "ask", "note"};
     static const std::set<std::string> ordered{"less", "more", "less by", "more by", "gaps"};
     switch (_section) {
     case Section::Theme:
