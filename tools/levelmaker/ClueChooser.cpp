@@ -52,7 +52,7 @@ bool Formal(const Clue& clue, int entities)
 /// fact in disguise: a single plain clue rules out one of its two ways.
 bool HalfRuledOut(const Clue& clue, const std::vector<Clue>& clues)
 {
-    if (clue.kind != ClueKind::Pairs)
+    if (clue.kind != ClueKind::Pairs && clue.kind != ClueKind::Either)
         return false;
     const auto apart = [&](Entity x, Entity y) {
         return std::ranges::any_of(clues, [&](const Clue& other) {
@@ -69,6 +69,9 @@ bool HalfRuledOut(const Clue& clue, const std::vector<Clue>& clues)
         });
     };
     const auto& e = clue.entities;
+    // So is "Either Maud or Bridget fished at the weir" beside "Maud fished in the reeds".
+    if (clue.kind == ClueKind::Either)
+        return apart(e[0], e[1]) || apart(e[0], e[2]);
     return apart(e[0], e[2]) || apart(e[1], e[3]) || apart(e[0], e[3]) || apart(e[1], e[2]);
 }
 
