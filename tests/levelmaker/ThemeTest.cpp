@@ -188,10 +188,10 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
          English,
          {"Either Ada or the guest with the apple took seat 1.",
           "The guest in seat 1 was either Ada or the one with the apple."}},
-        // One verb for a woman and a man agrees with the nearer, after what was done.
+        // One verb for a woman and a man agrees with the nearer, after what was done, and the man goes first.
         {{ClueKind::Either, {Seat1, Apple, Ada}, 0, 0, true},
          Russian,
-         {"На месте 1 сидела либо Ада, либо гость, пришедший с яблоком."}},
+         {"На месте 1 сидел либо гость, пришедший с яблоком, либо Ада."}},
         {{ClueKind::Neither, {Apple, Ada, Seat1}, 0, 0, true},
          Russian,
          {"Ни Ада, ни гость на месте 1 не приходили с яблоком.", "С яблоком не приходили ни Ада, ни гость на месте 1.",

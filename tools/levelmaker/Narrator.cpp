@@ -470,12 +470,17 @@ Narrator::Frames Narrator::EitherInRussian(Entity a, Entity b, Entity c, bool ap
                       {0, 1, 2}};
         if (IsName(a))
             return {identity};
-        // «Лопатой работала либо Лейла, либо тот, кто копал на глубине 2 м»: where one verb cannot agree with both,
-        // what was done leads and its verb agrees with the nearer of the two.
+        // «Лопатой работал либо тот, кто копал на глубине 2 м, либо Лейла»: where one verb cannot agree with both,
+        // what was done leads and its verb agrees with the nearer of the two; a woman after a feminine verb and then
+        // a man reads to Russian readers as a slip, so a masculine subject goes first.
         if (first.gender != second.gender) {
-            if (const auto deed = Deed(a, first.gender))
-                return {
-                    {fmt::format("{} либо {}, либо {}", *deed, first.text, second.text), "either/fronted", {0, 1, 2}}};
+            const bool turn = first.gender == Gender::Feminine;
+            const Subject& nearer = turn ? second : first;
+            const Subject& farther = turn ? first : second;
+            if (const auto deed = Deed(a, nearer.gender)) {
+                return {{fmt::format("{} либо {}, либо {}", *deed, nearer.text, farther.text), "either/fronted",
+                         turn ? std::vector<int>{0, 2, 1} : std::vector<int>{0, 1, 2}}};
+            }
             return {identity};
         }
         return WithIdentity({fmt::format("либо {}, либо {} {}", first.text, second.text, Plain("is", a, first.gender)),
