@@ -116,11 +116,17 @@ std::ptrdiff_t Dull(const std::vector<Clue>& clues, int entities)
     return std::ranges::count_if(clues, [&](const Clue& clue) { return Dull(clue, clues, entities); });
 }
 
+/// How many of the clue's entities the other clue speaks of too.
+std::ptrdiff_t SharedEntities(const Clue& clue, const Clue& other)
+{
+    return std::ranges::count_if(clue.entities,
+                                 [&](Entity entity) { return std::ranges::count(other.entities, entity) > 0; });
+}
+
 /// Two clues about the same two entities read as a slip of the pen, even when both are needed.
 bool Echoes(const Clue& clue, const Clue& other)
 {
-    return std::ranges::count_if(clue.entities,
-                                 [&](Entity entity) { return std::ranges::count(other.entities, entity) > 0; }) >= 2;
+    return SharedEntities(clue, other) >= 2;
 }
 
 /// Whether the clue echoes another of the list, itself aside where it stands in it.
@@ -325,10 +331,6 @@ void ClueChooser::Plain(std::vector<Clue>& clues, const std::vector<Clue>& extra
 void ClueChooser::Spread(std::vector<Clue>& clues) const
 {
     const auto grade = Grade(clues);
-    const auto near = [](const Clue& a, const Clue& b) {
-        return std::ranges::any_of(a.entities,
-                                   [&](Entity entity) { return std::ranges::count(b.entities, entity) > 0; });
-    };
     // Depth first, each place taking the earliest clue that keeps within `allowed` neighbours alike; the solver reads
     // clues in turn, so an order is taken only where its grade holds. A search that runs long gives way to one that
     // allows one more.
@@ -347,7 +349,7 @@ void ClueChooser::Spread(std::vector<Clue>& clues) const
         if (++steps > MostSteps)
             return false;
         for (size_t i = 0; i < clues.size(); ++i) {
-            const size_t now = alike + (!order.empty() && near(clues[order.back()], clues[i]));
+            const size_t now = alike + (!order.empty() && SharedEntities(clues[order.back()], clues[i]) > 0);
             if (used[i] || now > allowed)
                 continue;
             used[i] = true;
