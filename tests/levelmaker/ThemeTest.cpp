@@ -363,6 +363,38 @@ TEST(Theme, TheOneStandsOnlyForASubject)
     EXPECT_GT(said, 0);
 }
 
+// Where the theme can say a fact of the thing a subject has, two things are never told apart through their owner.
+TEST(Theme, AFactOfTwoThingsIsSaidOfTheThing)
+{
+    std::string source = ReplaceAll(Picnic, "en who: {T}\n", "en who: {T}\nen who.fruit: {T}’s fruit\n");
+    source = ReplaceAll(source, "en who: the guest with the {t}\n",
+                        "en who: the guest with the {t}\nen who.fruit: the {t}\n");
+    source = ReplaceAll(source, "en is: took {t}\n", "en is: took {t} | {A.fruit} lay on {t}\n");
+    const Theme theme = Checked(source);
+    EXPECT_EQ(Phrasings(theme, English, {ClueKind::Is, {Apple, Seat1}}, 4),
+              std::set<std::string>{"The apple lay on seat 1."});
+    EXPECT_EQ(Phrasings(theme, English, {ClueKind::Is, {Ada, Seat1}}, 4),
+              (std::set<std::string>{"Ada took seat 1.", "Ada’s fruit lay on seat 1."}));
+}
+
+TEST(Theme, WhoeverStandsOnlyWhereItReadsAsOneSubject)
+{
+    const Theme theme = Checked(ReplaceAll(Picnic, "en who: the guest with the {t}", "en who: whoever brought a {t}"));
+    // A second one in a clue is "the one who", and every other clue that would open on it opens on the noun.
+    Narrator narrator(theme, English, Random("test"));
+    std::vector<std::string> openings;
+    for (int turn = 0; turn < 4; ++turn) {
+        const std::string text = narrator.Say({ClueKind::Less, {Apple, Plum}, 2}).text;
+        EXPECT_TRUE(Contains(text, " of the one who brought a")) << text;
+        openings.push_back(text.substr(0, text.find(" brought")));
+    }
+    EXPECT_EQ(openings, (std::vector<std::string>{"Whoever", "The guest who", "Whoever", "The guest who"}));
+    // Only leading a sentence or after a comparison does it read as one subject.
+    EXPECT_EQ(Phrasings(theme, English, {ClueKind::Either, {Seat1, Apple, Ada}, 0, 0, true}, 4),
+              (std::set<std::string>{"Either Ada or the guest who brought an apple took seat 1.",
+                                     "The guest in seat 1 was either Ada or the one who brought an apple."}));
+}
+
 // "Three different guests" is a ledger's count; where the theme names its subjects as people, so does the roll.
 TEST(Theme, ARollOfPeopleSaysPeople)
 {

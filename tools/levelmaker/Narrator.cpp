@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <map>
 #include <numeric>
 #include <set>
@@ -174,12 +175,36 @@ std::string GappedVerb(const std::string& first, const std::string& second)
     return second;
 }
 
+/// "Whoever" leads a sentence, where `mayLead`, or follows a comparison ("later than whoever …"); elsewhere, or a
+/// second time, it reads as "no matter who": "Neither Kate nor the keeper who …", "… got back before the one who drank
+/// cocoa".
+std::string WithoutLooseWhoever(const std::string& text, const std::string& noun, bool mayLead)
+{
+    static const std::set<std::string> comparing{"than", "before", "after"};
+    auto words = Split(text, ' ');
+    // Nor does a clue open on "the one", which points back at nothing.
+    if (words.size() > 1 && Lowered(words[0]) == "the" && words[1] == "one" && !noun.empty())
+        words[1] = noun;
+    bool said = false;
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (Lowered(words[i]) != "whoever")
+            continue;
+        if (said)
+            words[i] = "the one who";
+        else if (i == 0 ? !mayLead : !comparing.contains(words[i - 1]))
+            words[i] = noun.empty() ? "the one who" : fmt::format("the {} who", noun);
+        said = true;
+    }
+    return Join(words, " ");
+}
+
 /// "… longer than the musician who came by tractor", after "the musician who came by bicycle": a person says "the one".
-std::string TheOneAgain(const std::string& text, const std::set<std::string>& heads)
+std::string TheOneAgain(const std::string& text, const std::set<std::string>& heads, const std::string& noun,
+                        bool mayLead)
 {
     static const std::set<std::string> following{"who", "whose", "that",   "with",   "in",      "on",     "at",
                                                  "by",  "from",  "aboard", "asking", "dressed", "wearing"};
-    auto words = Split(text, ' ');
+    auto words = Split(WithoutLooseWhoever(text, noun, mayLead), ' ');
     // Each noun said after "the", with the word that followed it first: "the presenter interrupted by the kettle" and
     // "the one interrupted by the drill".
     std::map<std::string, std::string> seen;
@@ -294,7 +319,15 @@ Said Narrator::Say(const Clue& clue)
 {
     _clueTurns.clear();
     Said said = Compose(clue);
-    said.text = _language == English ? TheOneAgain(said.text, _heads) : WithoutNounAgain(said.text, said.form);
+    if (_language == English) {
+        // Every other clue that would open on "Whoever" opens on its noun instead: "The keeper who …".
+        const bool whoever = Lowered(said.text).starts_with("whoever ");
+        const std::string noun = _theme.noun[English].forms.empty() ? "" : _theme.noun[English].forms[0];
+        said.text = TheOneAgain(said.text, _heads, noun, _ledByWhoever % 2 == 0);
+        _ledByWhoever += whoever;
+    } else {
+        said.text = WithoutNounAgain(said.text, said.form);
+    }
     said.text = Polish(std::move(said.text), _language);
     return said;
 }
@@ -364,7 +397,16 @@ Said Narrator::Simple(const std::string& key, Entity a, Entity b)
         std::swap(a, b);
         std::swap(roles[0], roles[1]);
     }
-    Phrase phrase = NextPhrase(b.category, key);
+    // A fact that links two things of one subject is said of the thing itself, where the theme can: "The atlas is
+    // bound in leather", not "The customer who bought the atlas bought a book bound in leather".
+    std::vector<Phrase> ofThing;
+    if (!IsName(a)) {
+        std::ranges::copy_if(Phrases(b.category, key), std::back_inserter(ofThing), [](const Phrase& phrase) {
+            return Contains(phrase.text, "{A.") && !Contains(phrase.text, "{A.gen}");
+        });
+    }
+    Phrase phrase = ofThing.empty() ? NextPhrase(b.category, key)
+                                    : ofThing[Turn(fmt::format("thing {} {}", key, b.category), ofThing.size())];
     if (!Contains(phrase.text, "{A"))
         phrase.text.insert(0, "{A} ");
     return {Sentence(phrase, a, b, {.word = &_theme.WordOf(b, _language)}), key, roles};

@@ -129,6 +129,8 @@ private:
     /// How often the level has used each build of compound clue (see `Compose`).
     std::map<std::string, int> _said;
     std::set<std::string> _heads;
+    /// How many clues of the level would have opened on "Whoever".
+    int _ledByWhoever = 0;
 };
 
 }
