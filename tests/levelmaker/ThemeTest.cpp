@@ -389,6 +389,12 @@ TEST(Theme, WhoeverStandsOnlyWhereItReadsAsOneSubject)
         openings.push_back(text.substr(0, text.find(" brought")));
     }
     EXPECT_EQ(openings, (std::vector<std::string>{"Whoever", "The guest who", "Whoever", "The guest who"}));
+    // Where the theme has other words for the subject, those are said instead.
+    const Theme both = Checked(
+        ReplaceAll(Picnic, "en who: the guest with the {t}", "en who: the guest with the {t} | whoever brought a {t}"));
+    EXPECT_EQ(Phrasings(both, English, {ClueKind::Either, {Seat1, Apple, Ada}, 0, 0, true}, 4),
+              (std::set<std::string>{"Either Ada or the guest with the apple took seat 1.",
+                                     "The guest in seat 1 was either Ada or the one with the apple."}));
     // Only leading a sentence or after a comparison does it read as one subject.
     EXPECT_EQ(Phrasings(theme, English, {ClueKind::Either, {Seat1, Apple, Ada}, 0, 0, true}, 4),
               (std::set<std::string>{"Either Ada or the guest who brought an apple took seat 1.",

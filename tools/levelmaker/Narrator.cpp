@@ -317,19 +317,33 @@ std::string Narrator::Story(const Phrase& opening, const std::vector<int>& categ
 
 Said Narrator::Say(const Clue& clue)
 {
+    const auto turns = _turns;
+    const auto said = _said;
+    const Random random = _random;
     _clueTurns.clear();
-    Said said = Compose(clue);
+    Said spoken = Compose(clue);
     if (_language == English) {
-        // Every other clue that would open on "Whoever" opens on its noun instead: "The keeper who …".
-        const bool whoever = Lowered(said.text).starts_with("whoever ");
         const std::string noun = _theme.noun[English].forms.empty() ? "" : _theme.noun[English].forms[0];
-        said.text = TheOneAgain(said.text, _heads, noun, _ledByWhoever % 2 == 0);
-        _ledByWhoever += whoever;
+        // Every other clue that would open on "Whoever" opens otherwise: "The keeper who …".
+        const bool mayLead = _ledByWhoever % 2 == 0;
+        _ledByWhoever += Lowered(spoken.text).starts_with("whoever ");
+        // A "whoever" that would read loose is said again in the theme's other words for its subject, where it has
+        // them: "Neither Flora nor the digger 3 metres down", not "… nor the digger who dug 3 metres down".
+        if (WithoutLooseWhoever(spoken.text, noun, mayLead) != spoken.text) {
+            _turns = turns;
+            _said = said;
+            _random = random;
+            _clueTurns.clear();
+            _plainWho = true;
+            spoken = Compose(clue);
+            _plainWho = false;
+        }
+        spoken.text = TheOneAgain(spoken.text, _heads, noun, mayLead);
     } else {
-        said.text = WithoutNounAgain(said.text, said.form);
+        spoken.text = WithoutNounAgain(spoken.text, spoken.form);
     }
-    said.text = Polish(std::move(said.text), _language);
-    return said;
+    spoken.text = Polish(std::move(spoken.text), _language);
+    return spoken;
 }
 
 Said Narrator::Compose(const Clue& clue)
@@ -1304,7 +1318,9 @@ Narrator::Subject Narrator::Who(Entity entity, const std::string& key, bool fres
     const std::string kind = DescribedKind(key, entity.category);
     const auto said = _clueTurns.find(kind);
     const bool again = said != _clueTurns.end() && said->second.second == phrases.size() && !fresh;
-    const size_t at = again ? said->second.first : Turn(list, phrases.size());
+    size_t at = again ? said->second.first : Turn(list, phrases.size());
+    for (size_t i = 0; _plainWho && !again && i < phrases.size() && phrases[at].text.starts_with("whoever "); ++i)
+        at = (at + 1) % phrases.size();
     _clueTurns[kind] = {at, phrases.size()};
     return SubjectOf(phrases[at], entity);
 }
@@ -1314,18 +1330,23 @@ Narrator::Subject Narrator::WhoUnlike(Entity entity, const std::string& said)
     const auto& phrases = Phrases(entity.category, "who");
     const size_t start = Turn(fmt::format("who {}", entity.category), phrases.size());
     const auto heard = Heard(said);
-    const auto again = [&](const Subject& subject) {
-        return std::ranges::count_if(Heard(subject.text), [&](const std::vector<std::string>& word) {
-            return std::ranges::any_of(heard, [&](const auto& before) { return HeardAlike(word, before); });
-        });
+    // Where a clue is said again without "whoever", any other words count for less than any echo.
+    const auto again = [&](size_t at, const Subject& subject) {
+        const bool barred = _plainWho && phrases[at].text.starts_with("whoever ");
+        return std::ranges::count_if(Heard(subject.text),
+                                     [&](const std::vector<std::string>& word) {
+                                         return std::ranges::any_of(
+                                             heard, [&](const auto& before) { return HeardAlike(word, before); });
+                                     }) +
+               (barred ? 1000 : 0);
     };
     size_t chosen = start;
     Subject best = SubjectOf(phrases[start], entity);
-    auto fewest = again(best);
+    auto fewest = again(start, best);
     for (size_t i = 1; i < phrases.size(); ++i) {
         const size_t at = (start + i) % phrases.size();
         Subject subject = SubjectOf(phrases[at], entity);
-        if (const auto repeated = again(subject); repeated < fewest) {
+        if (const auto repeated = again(at, subject); repeated < fewest) {
             best = std::move(subject);
             chosen = at;
             fewest = repeated;

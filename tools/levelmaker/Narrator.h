@@ -131,6 +131,8 @@ private:
     std::set<std::string> _heads;
     /// How many clues of the level would have opened on "Whoever".
     int _ledByWhoever = 0;
+    /// Set while a clue is said again without the "whoever" phrases of its subjects.
+    bool _plainWho = false;
 };
 
 }
