@@ -375,6 +375,11 @@ TEST(Theme, AFactOfTwoThingsIsSaidOfTheThing)
               std::set<std::string>{"The apple lay on seat 1."});
     EXPECT_EQ(Phrasings(theme, English, {ClueKind::Is, {Ada, Seat1}}, 4),
               (std::set<std::string>{"Ada took seat 1.", "Ada’s fruit lay on seat 1."}));
+    // A name's thing said twice in a clue is said once.
+    const Theme compared =
+        Checked(ReplaceAll(source, "en less: {A} sat left of {B}", "en less: {A.fruit} lay left of {B.fruit}"));
+    EXPECT_EQ(Phrasings(compared, English, {ClueKind::Less, {Ada, Bob}, 2}, 2),
+              (std::set<std::string>{"Ada’s fruit lay left of Bob’s.", "Bob sat right of Ada."}));
 }
 
 TEST(Theme, WhoeverStandsOnlyWhereItReadsAsOneSubject)

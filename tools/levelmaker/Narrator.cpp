@@ -209,15 +209,30 @@ std::string TheOneAgain(const std::string& text, const std::set<std::string>& he
     // "the one interrupted by the drill".
     std::map<std::string, std::string> seen;
     for (size_t i = 0; i + 2 < words.size(); ++i) {
-        const std::string& noun = words[i + 1];
-        if (Lowered(words[i]) != "the" || noun.empty() || !std::isalpha(static_cast<unsigned char>(noun.front())))
+        const std::string& head = words[i + 1];
+        if (Lowered(words[i]) != "the" || head.empty() || !std::isalpha(static_cast<unsigned char>(head.front())))
             continue;
-        const auto [first, fresh] = seen.emplace(noun, words[i + 2]);
+        const auto [first, fresh] = seen.emplace(head, words[i + 2]);
         // "The one of the tapestry" is not said; "the one interrupted by" is.
         const bool alike = first->second == words[i + 2] && words[i + 2] != "of";
         // Only a subject's description: "raised the alarm at 2:00" after "the alarm at 1:30" is no "one".
-        if (!fresh && heads.contains(noun) && (following.contains(words[i + 2]) || alike))
+        if (!fresh && heads.contains(head) && (following.contains(words[i + 2]) || alike))
             words[i + 1] = "one";
+    }
+    // "Mabel’s entry was lighter than Stan’s": an owner's thing said again keeps only the owner.
+    static const std::set<std::string> contractions{"it’s", "that’s", "there’s", "what’s", "who’s", "he’s", "she’s"};
+    std::set<std::string> owned;
+    for (size_t i = 0; i + 1 < words.size(); ++i) {
+        const std::string& owner = words[i];
+        const bool possessive = owner.ends_with("’s") || owner.ends_with("'s");
+        if (!possessive || contractions.contains(Lowered(owner)))
+            continue;
+        const size_t end = words[i + 1].find_first_of(",;");
+        const std::string thing = words[i + 1].substr(0, end);
+        if (!owned.insert(thing).second) {
+            words[i] += end == std::string::npos ? "" : words[i + 1].substr(end);
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        }
     }
     return Join(words, " ");
 }
