@@ -234,6 +234,16 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
     }
 }
 
+// «…, чем явившийся со сливой»: a reflexive participle stands alone the second time too.
+TEST(Theme, ARussianReflexiveParticipleStandsAloneTheSecondTime)
+{
+    const Theme theme =
+        Checked(ReplaceAll(Picnic, "ru who: гость, пришедший с {1},", "ru who: гость, явившийся с {1},"));
+    EXPECT_EQ(Phrasings(theme, Russian, {ClueKind::Less, {Apple, Plum}, 2}, 2),
+              (std::set<std::string>{"Гость, явившийся с яблоком, сидел левее, чем явившийся со сливой.",
+                                     "Гость, явившийся со сливой, сидел правее, чем явившийся с яблоком."}));
+}
+
 // "The budget is not in the helmet, and neither it nor …": "it" would point as well at the helmet.
 TEST(Theme, AThingPointedBackAtIsNamedAgain)
 {

@@ -242,7 +242,9 @@ bool IsParticiple(const std::string& word)
 {
     static const std::array<std::string_view, 12> endings{"вший", "вшая", "вшее", "вшие", "щий",  "щая",
                                                           "щее",  "щие",  "ший",  "шая",  "нный", "нная"};
-    return std::ranges::any_of(endings, [&](std::string_view ending) { return word.ends_with(ending); });
+    // «Извинявшийся» is «извинявший» with its reflexive ending.
+    const std::string_view stem = word.ends_with("ся") ? std::string_view(word).substr(0, word.size() - 4) : word;
+    return std::ranges::any_of(endings, [&](std::string_view ending) { return stem.ends_with(ending); });
 }
 
 std::string WithoutNounAgain(std::string text, const std::string& form)
