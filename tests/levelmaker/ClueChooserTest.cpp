@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 
@@ -23,27 +24,36 @@ bool Formal(const Clue& clue, int entities)
            (clue.kind == ClueKind::Different && (!clue.loose || e.size() > 3));
 }
 
-/// Pairs of denials that are one denial in two halves: one entity in common, and all the rest of one other category.
+/// Pairs of denials that are one denial in two halves: both deny one subject something of one category ("Poppy is
+/// neither 10 nor 11" and "Poppy is not 9 and is not taking home the beetle").
 int SplitDenials(const std::vector<Clue>& clues)
 {
-    const auto denial = [](const Clue& c) { return c.kind == ClueKind::Not || c.kind == ClueKind::Neither; };
+    // What a denial says its subject is not: a "neither" denies its first the other two, a plain "not" either of its
+    // two the other.
+    const auto denied = [](const Clue& c) {
+        std::map<Entity, std::set<Entity>> of;
+        const auto& e = c.entities;
+        if (c.kind == ClueKind::Not) {
+            of[e[0]].insert(e[1]);
+            of[e[1]].insert(e[0]);
+        } else if (c.kind == ClueKind::Neither) {
+            of[e[0]] = {e[1], e[2]};
+        }
+        return of;
+    };
     int split = 0;
     for (size_t i = 0; i < clues.size(); ++i) {
         for (size_t j = i + 1; j < clues.size(); ++j) {
-            if (!denial(clues[i]) || !denial(clues[j]))
-                continue;
-            std::set<Entity> a(clues[i].entities.begin(), clues[i].entities.end());
-            std::set<Entity> b(clues[j].entities.begin(), clues[j].entities.end());
-            std::vector<Entity> shared;
-            std::ranges::set_intersection(a, b, std::back_inserter(shared));
-            std::set<int> others;
-            for (const auto& side : {a, b}) {
-                for (const Entity entity : side) {
-                    if (!std::ranges::binary_search(shared, entity))
-                        others.insert(entity.category);
-                }
-            }
-            split += shared.size() == 1 && others.size() == 1 && !others.contains(shared.front().category);
+            const auto a = denied(clues[i]);
+            const auto b = denied(clues[j]);
+            const bool halves = std::ranges::any_of(a, [&](const auto& subject) {
+                const auto other = b.find(subject.first);
+                return other != b.end() && std::ranges::any_of(subject.second, [&](Entity x) {
+                           return std::ranges::any_of(other->second,
+                                                      [&](Entity y) { return x != y && x.category == y.category; });
+                       });
+            });
+            split += halves;
         }
     }
     return split;

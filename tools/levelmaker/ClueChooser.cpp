@@ -76,30 +76,34 @@ bool HalfRuledOut(const Clue& clue, const std::vector<Clue>& clues)
 }
 
 /// "Aynur did not sit by the aquarium" and, three clues on, "Aynur did not sit by the window" are one denial said in
-/// two halves, as is "Neither Maud nor Hugh got up at 4:45" beside "Edith did not get up at 4:45", or two "neither"
-/// of one thing.
+/// two halves, as is "Neither Maud nor Hugh got up at 4:45" beside "Edith did not get up at 4:45", "Poppy is neither 10
+/// nor 11" beside "Poppy is not 9 and is not taking home the beetle", or two "neither" of one thing.
 bool Split(const Clue& clue, const std::vector<Clue>& clues)
 {
     const auto denial = [](const Clue& c) { return c.kind == ClueKind::Not || c.kind == ClueKind::Neither; };
     if (!denial(clue))
         return false;
+    // Each denial as what it denies of whom: a "neither" denies its first the other two.
+    const auto denied = [](const Clue& c) {
+        const auto& e = c.entities;
+        if (c.kind == ClueKind::Not)
+            return std::vector<std::pair<Entity, Entity>>{{e[0], e[1]}, {e[1], e[0]}};
+        return std::vector<std::pair<Entity, Entity>>{{e[0], e[1]}, {e[0], e[2]}};
+    };
+    const auto mine = denied(clue);
     return std::ranges::any_of(clues, [&](const Clue& other) {
         if (&other == &clue || !denial(other))
             return false;
         // "Neither Cyril nor the milk cap picker went to the brook" and "Neither Olive nor … went to the brook".
         if (clue.kind == ClueKind::Neither && other.kind == ClueKind::Neither && clue.entities[0] == other.entities[0])
             return true;
-        std::vector<Entity> shared;
-        std::vector<Entity> rest;
-        for (const Entity entity : clue.entities)
-            (std::ranges::count(other.entities, entity) > 0 ? shared : rest).push_back(entity);
-        for (const Entity entity : other.entities) {
-            if (std::ranges::count(clue.entities, entity) == 0)
-                rest.push_back(entity);
-        }
-        return shared.size() == 1 && std::ranges::all_of(rest, [&](Entity entity) {
-                   return entity.category == rest.front().category && entity.category != shared.front().category;
-               });
+        // Both deny one entity something of one category, each something the other does not.
+        return std::ranges::any_of(mine, [&](const auto& pair) {
+            return std::ranges::any_of(denied(other), [&](const auto& theirs) {
+                return pair.first == theirs.first && pair.second != theirs.second &&
+                       pair.second.category == theirs.second.category;
+            });
+        });
     });
 }
 
