@@ -234,6 +234,30 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
     }
 }
 
+// «…, чем Сай» or «Сай сидел правее, …» twice in a level reads as one sentence said twice: the second comparison turns
+// round.
+TEST(Theme, TwoComparisonsDoNotSayOneHalfAlike)
+{
+    const Theme theme = Checked(Picnic);
+    constexpr Entity Cy{0, 2};
+    const auto halves = [](const std::string& text) {
+        const size_t than = text.find(", чем ");
+        return std::pair{text.substr(0, than), text.substr(than)};
+    };
+    for (const Entity first : {Ada, Cy}) {
+        for (const char* seed : {"a", "b", "c", "d"}) {
+            Narrator narrator(theme, Russian, Random(seed));
+            const Entity second = first == Cy ? Ada : Cy;
+            const auto a = halves(narrator.Say({ClueKind::Less, {first, second}, 2}).text);
+            narrator.Say({ClueKind::Less, {Apple, Plum}, 2});
+            const auto b =
+                halves(narrator.Say({ClueKind::Less, {first == Cy ? Cy : Bob, first == Cy ? Bob : Cy}, 2}).text);
+            EXPECT_NE(a.first, b.first);
+            EXPECT_NE(a.second, b.second);
+        }
+    }
+}
+
 // «…, чем явившийся со сливой»: a reflexive participle stands alone the second time too.
 TEST(Theme, ARussianReflexiveParticipleStandsAloneTheSecondTime)
 {
@@ -395,7 +419,8 @@ TEST(Theme, AFactOfTwoThingsIsSaidOfTheThing)
 TEST(Theme, WhoeverStandsOnlyWhereItReadsAsOneSubject)
 {
     const Theme theme = Checked(ReplaceAll(Picnic, "en who: the guest with the {t}", "en who: whoever brought a {t}"));
-    // A second one in a clue is "the one who", and every other clue that would open on it opens on the noun.
+    // A second one in a clue is "the one who", and from the third clue that would open on it, a clue opens on the
+    // noun.
     Narrator narrator(theme, English, Random("test"));
     std::vector<std::string> openings;
     for (int turn = 0; turn < 4; ++turn) {
@@ -403,7 +428,7 @@ TEST(Theme, WhoeverStandsOnlyWhereItReadsAsOneSubject)
         EXPECT_TRUE(Contains(text, " of the one who brought a")) << text;
         openings.push_back(text.substr(0, text.find(" brought")));
     }
-    EXPECT_EQ(openings, (std::vector<std::string>{"Whoever", "The guest who", "Whoever", "The guest who"}));
+    EXPECT_EQ(openings, (std::vector<std::string>{"Whoever", "Whoever", "The guest who", "The guest who"}));
     // Where the theme has other words for the subject, those are said instead.
     const Theme both = Checked(
         ReplaceAll(Picnic, "en who: the guest with the {t}", "en who: the guest with the {t} | whoever brought a {t}"));

@@ -332,33 +332,65 @@ std::string Narrator::Story(const Phrase& opening, const std::vector<int>& categ
     return Join(sentences, " ");
 }
 
+/// A comparison cut at its "than": "Cy sat further back" and "than the one who hid the toffees", «…, чем Матвей».
+std::optional<std::pair<std::string, std::string>> Halves(const std::string& text)
+{
+    size_t at = std::string::npos;
+    for (const std::string_view word : {" than ", " before ", " after ", "чем "}) {
+        const size_t found = text.rfind(word);
+        if (found != std::string::npos && (at == std::string::npos || found > at))
+            at = found;
+    }
+    if (at == std::string::npos)
+        return std::nullopt;
+    return std::pair{Lowered(text.substr(0, at)), Lowered(text.substr(at))};
+}
+
 Said Narrator::Say(const Clue& clue)
 {
     const auto turns = _turns;
     const auto said = _said;
     const Random random = _random;
+    const auto again = [&] {
+        _turns = turns;
+        _said = said;
+        _random = random;
+        _clueTurns.clear();
+        return Compose(clue);
+    };
     _clueTurns.clear();
     Said spoken = Compose(clue);
+    // «…, чем тот, кто припрятал ириски», or «Сай сидел правее, …», a second time in a level reads as one sentence
+    // said twice: the comparison turns round.
+    const bool compared = clue.kind == ClueKind::Less || clue.kind == ClueKind::Gap;
+    const auto saidBefore = [&](const std::string& text) {
+        const auto halves = Halves(text);
+        return halves && (_comparedFrom.contains(halves->first) || _comparedTo.contains(halves->second));
+    };
+    if (compared && saidBefore(spoken.text)) {
+        _turnedRound = true;
+        spoken = again();
+    }
+    const auto noun = [&] { return _theme.noun[English].forms.empty() ? "" : _theme.noun[English].forms[0]; };
+    // Two clues of a level may open on "Whoever"; a third reads as a form, and opens otherwise: "The keeper who …".
+    const bool mayLead = _ledByWhoever < 2;
     if (_language == English) {
-        const std::string noun = _theme.noun[English].forms.empty() ? "" : _theme.noun[English].forms[0];
-        // Every other clue that would open on "Whoever" opens otherwise: "The keeper who …".
-        const bool mayLead = _ledByWhoever % 2 == 0;
         _ledByWhoever += Lowered(spoken.text).starts_with("whoever ");
         // A "whoever" that would read loose is said again in the theme's other words for its subject, where it has
         // them: "Neither Flora nor the digger 3 metres down", not "… nor the digger who dug 3 metres down".
-        if (WithoutLooseWhoever(spoken.text, noun, mayLead) != spoken.text) {
-            _turns = turns;
-            _said = said;
-            _random = random;
-            _clueTurns.clear();
+        if (WithoutLooseWhoever(spoken.text, noun(), mayLead) != spoken.text) {
             _plainWho = true;
-            spoken = Compose(clue);
+            spoken = again();
             _plainWho = false;
         }
-        spoken.text = TheOneAgain(spoken.text, _heads, noun, mayLead);
-    } else {
-        spoken.text = WithoutNounAgain(spoken.text, spoken.form);
     }
+    _turnedRound = false;
+    if (const auto halves = Halves(spoken.text); compared && halves) {
+        _comparedFrom.insert(halves->first);
+        _comparedTo.insert(halves->second);
+    }
+    spoken.text = _language == English ? TheOneAgain(spoken.text, _heads, noun(), mayLead)
+                                       : WithoutNounAgain(spoken.text, spoken.form);
     spoken.text = Polish(std::move(spoken.text), _language);
     return spoken;
 }
@@ -452,7 +484,7 @@ Said Narrator::Comparison(const Clue& clue)
     const Entity low = clue.entities[0];
     const Entity high = clue.entities[1];
     const std::string suffix = exact ? " by" : "";
-    if (Turn("direction", 2) == 0)
+    if ((Turn("direction", 2) == 0) != _turnedRound)
         return {Sentence(NextPhrase(clue.scale, "less" + suffix), low, high, blanks), "less" + suffix, {0, 1}};
     return {Sentence(NextPhrase(clue.scale, "more" + suffix), high, low, blanks), "more" + suffix, {1, 0}};
 }

@@ -133,6 +133,11 @@ private:
     int _ledByWhoever = 0;
     /// Set while a clue is said again without the "whoever" phrases of its subjects.
     bool _plainWho = false;
+    /// What the level's comparisons have said before and after their "than", and whether the one being said is turned
+    /// round so as not to say either again (see `Say`).
+    std::set<std::string> _comparedFrom;
+    std::set<std::string> _comparedTo;
+    bool _turnedRound = false;
 };
 
 }
