@@ -77,4 +77,18 @@ TEST_F(LevelMapTest, CopesWithEmptyAndAbsentSections)
     EXPECT_EQ(Map().LevelCount(Easy), 0);
 }
 
+TEST_F(LevelMapTest, ALevelAsksTheMapWhetherItIsATutorialAndReadsItsStoryInEnglish)
+{
+    EXPECT_TRUE(Get<LevelLibrary>().GetLevel("f").IsTutorial());
+    EXPECT_FALSE(Get<LevelLibrary>().GetLevel("a").IsTutorial());
+    Start(R"({"easy": ["a","all"]})");
+    EXPECT_THROW(Get<LevelLibrary>().GetLevel("f").IsTutorial(), std::out_of_range);
+
+    auto& localization = Get<platform::Localization>();
+    localization.SetLanguage("Russian");
+    LevelData level;
+    level.Id = "tu0001-2";
+    EXPECT_TRUE(level.StoryInEnglish(localization).startsWith("Your first case!"));
+}
+
 }
