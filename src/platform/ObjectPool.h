@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/Log.h"
+
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -11,8 +14,10 @@ namespace platform {
 template <class T>
 class ObjectPool {
 public:
-    ObjectPool(std::function<std::unique_ptr<T>()> create, std::size_t mostKept)
-        : _create(std::move(create)), _mostKept(mostKept)
+    /// A pool fills up only when more objects were out at once than it was sized for, so each one that it then lets
+    /// go is logged as the error `droppedText`, when there is one.
+    ObjectPool(std::function<std::unique_ptr<T>()> create, std::size_t mostKept, std::string droppedText = {})
+        : _create(std::move(create)), _mostKept(mostKept), _droppedText(std::move(droppedText))
     {}
 
     /// Creates objects ahead of need, until `count` are waiting.
@@ -35,6 +40,8 @@ public:
     {
         if (_idle.size() < _mostKept)
             _idle.push_back(std::move(object));
+        else if (!_droppedText.empty())
+            Log::Error("{}", _droppedText);
     }
 
     std::size_t IdleCount() const { return _idle.size(); }
@@ -42,6 +49,7 @@ public:
 private:
     std::function<std::unique_ptr<T>()> _create;
     std::size_t _mostKept;
+    std::string _droppedText;
     std::vector<std::unique_ptr<T>> _idle;
 };
 

@@ -1,4 +1,6 @@
 #include "data/DataFixture.h"
+#include "data/levels/GameModeResolver.h"
+#include "data/levels/TutorialMap.h"
 
 namespace data {
 
@@ -75,6 +77,37 @@ TEST_F(LevelMapTest, CopesWithEmptyAndAbsentSections)
 
     EXPECT_ANY_THROW(Map().ParseData(SmallMap, "["));
     EXPECT_EQ(Map().LevelCount(Easy), 0);
+}
+
+TEST_F(LevelMapTest, ALevelAsksTheMapWhetherItIsATutorialAndReadsItsStoryInEnglish)
+{
+    EXPECT_TRUE(Get<LevelLibrary>().GetLevel("f").IsTutorial());
+    EXPECT_FALSE(Get<LevelLibrary>().GetLevel("a").IsTutorial());
+    Start(R"({"easy": ["a","all"]})");
+    EXPECT_THROW(Get<LevelLibrary>().GetLevel("f").IsTutorial(), std::out_of_range);
+
+    auto& localization = Get<platform::Localization>();
+    localization.SetLanguage("Russian");
+    LevelData level;
+    level.Id = "tu0001-2";
+    EXPECT_TRUE(level.StoryInEnglish(localization).startsWith("Your first case!"));
+}
+
+TEST_F(LevelMapTest, ReadsDifficultyWordsInAnyCaseAndTutorialsByTheRulesInForce)
+{
+    for (const auto& [word, difficulty] : {std::pair{"DS", Stories}, {"Dc", Daily}, {"cases", Cases}, {"daily", Easy}})
+        EXPECT_EQ(DifficultyConverter::GetDifficultyByString(word), difficulty) << word;
+
+    auto& tutorials = Get<TutorialMap>();
+    tutorials.Load();
+    Get<Preferences>().SetLimitMistakes(true);
+    const auto& limited = tutorials.GetSequence("tu0001");
+    Get<Preferences>().SetLimitMistakes(false);
+    EXPECT_NE(limited.Steps, tutorials.GetSequence("tu0001").Steps);
+
+    Get<Preferences>().SetLimitMistakes(true);
+    EXPECT_THAT([&] { tutorials.GetSequence("a"); }, testing::ThrowsMessage<std::out_of_range>(testing::StrEq(
+                                                         R"(Tutorial for level with id "a" not found)")));
 }
 
 }

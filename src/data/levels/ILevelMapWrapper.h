@@ -1,15 +1,14 @@
 #pragma once
 
+#include "contracts/ILevelSections.h"
 #include "data/Types.h"
 
 namespace data {
 
 /// The level map: which levels each difficulty holds, in play order, and in which languages they are offered.
 /// Choosing from or searching a section that the map does not name throws.
-class ILevelMapWrapper {
+class ILevelMapWrapper : public contracts::ILevelSections {
 public:
-    virtual ~ILevelMapWrapper() = default;
-
     /// Language names, such as "English".
     virtual const std::vector<std::string>& InsaneLanguages() const = 0;
     /// Needs the library loaded. Throws, and changes nothing, when either text cannot be read.
@@ -28,8 +27,7 @@ public:
     virtual int GetLevelIndex(Difficulty difficulty, const std::string& levelId,
                               bool considerUnavailableLevels) const = 0;
     virtual std::optional<std::string> GetLevelIdByIndex(Difficulty difficulty, int index) const = 0;
-    /// Throws for an id that is not on the map.
-    virtual Difficulty GetLevelDifficulty(const std::string& id) const = 0;
+    Difficulty GetLevelDifficulty(const std::string& id) const override = 0;
     /// Leaves out the block-puzzle section, and is `Normal` for an id found nowhere else.
     virtual Difficulty GetDifficultyByLevel(const LevelData& level) const = 0;
     virtual bool HasLevelAt(Difficulty difficulty, int levelIndex) const = 0;

@@ -63,9 +63,14 @@ public:
           _levels(levels)
     {
         LevelProgressData::LevelMap = this;
+        LevelData::LevelMap = this;
     }
 
-    ~LevelMapWrapper() override { LevelProgressData::LevelMap = nullptr; }
+    ~LevelMapWrapper() override
+    {
+        LevelProgressData::LevelMap = nullptr;
+        LevelData::LevelMap = nullptr;
+    }
 
     const std::vector<std::string>& InsaneLanguages() const override { return _insaneLanguages; }
 

@@ -25,12 +25,14 @@ auto WithView(std::unique_ptr<T> model, Stage& stage, const char* qml, const cha
 template <class Kind>
 ElementPool<Cell> CellPool(Container& container, Stage& stage)
 {
-    return {[&] { return WithView<Cell>(container.Create<Kind>(), stage, CellTemplate, "cell"); }, MostKept};
+    return {[&] { return WithView<Cell>(container.Create<Kind>(), stage, CellTemplate, "cell"); }, MostKept,
+            "Destroy cell"};
 }
 
-ElementPool<BoardTitle> TitlePool(Stage& stage, const char* qml, bool vertical)
+ElementPool<BoardTitle> TitlePool(Stage& stage, const char* qml, bool vertical, std::string droppedText = {})
 {
-    return {[=, &stage] { return WithView(std::make_unique<BoardTitle>(vertical), stage, qml, "title"); }, MostKept};
+    return {[=, &stage] { return WithView(std::make_unique<BoardTitle>(vertical), stage, qml, "title"); }, MostKept,
+            std::move(droppedText)};
 }
 
 }
@@ -40,8 +42,8 @@ GameplayElementsPool::GameplayElementsPool(Container& container, Stage& stage)
       OldCellPool(CellPool<Cell_Old_Gameplay>(container, stage)),
       VerticalTitlePool(TitlePool(stage, BlockTitleTemplate, true)),
       HorizontalTitlePool(TitlePool(stage, BlockTitleTemplate, false)),
-      ColumnTitlePool(TitlePool(stage, LineTitleTemplate, true)),
-      RowTitlePool(TitlePool(stage, LineTitleTemplate, false)),
+      ColumnTitlePool(TitlePool(stage, LineTitleTemplate, true, "Destroy line title")),
+      RowTitlePool(TitlePool(stage, LineTitleTemplate, false, "Destroy line title")),
       _stage(stage)
 {}
 

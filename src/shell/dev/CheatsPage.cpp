@@ -46,7 +46,7 @@ QStringList CheatsPage::ListLevels()
             continue;
         for (int index = 0; index < map.LevelCount(difficulty); ++index) {
             const auto& level = map.GetLevelAt(difficulty, index);
-            const auto story = framework::Truncate(localization.Text(level.Term("_STORY"), "English"), StoryLength);
+            const auto story = framework::Truncate(level.StoryInEnglish(localization), StoryLength);
             texts.append(QString::fromStdString(fmt::format("Difficulty : {}\nLevel Index: {}\nLevel ID: {}\nStory: {}",
                                                             name, index, level.Id, story.toStdString())));
             _listed.push_back({difficulty, index});

@@ -111,10 +111,7 @@ std::string GameFacts::GetSubLevelId(bool nextLevel) const
     const int index = data::SaturatingAdd(Common().SelectedLevelIndex(), nextLevel ? 1 : 0);
     if (!Map().HasLevelAt(difficulty, index))
         return {};
-    return The<Localization>()
-        .Text(Map().GetLevelAt(difficulty, index).Term("_STORY"), "English")
-        .left(100)
-        .toStdString();
+    return Map().GetLevelAt(difficulty, index).StoryInEnglish(The<Localization>()).left(100).toStdString();
 }
 
 std::string GameFacts::GetLevelType(const std::string& levelId) const
