@@ -299,9 +299,13 @@ void ClueChooser::Plain(std::vector<Clue>& clues, const std::vector<Clue>& extra
             clues = said;
         }
     };
-    for (size_t i = 0; i < clues.size(); ++i) {
-        if (Dull(clues[i], clues, _size.entities) && !swap(clues[i], true))
-            swapTwo(i);
+    // Formulas go first: a swap that parts a denial said in halves could otherwise leave no way round a formula.
+    for (const bool formal : {true, false}) {
+        for (size_t i = 0; i < clues.size(); ++i) {
+            if (Formal(clues[i], _size.entities) == formal && Dull(clues[i], clues, _size.entities) &&
+                !swap(clues[i], true))
+                swapTwo(i);
+        }
     }
     // "Of X and Y, one … and the other …" is a puzzle book's shape too, if a gentler one: swapped once the rest are.
     for (Clue& clue : clues) {
