@@ -98,10 +98,11 @@ bool Split(const Clue& clue, const std::vector<Clue>& clues)
         if (clue.kind == ClueKind::Neither && other.kind == ClueKind::Neither && clue.entities[0] == other.entities[0])
             return true;
         // Both deny one entity something of one category, each something the other does not.
+        const auto theirs = denied(other);
         return std::ranges::any_of(mine, [&](const auto& pair) {
-            return std::ranges::any_of(denied(other), [&](const auto& theirs) {
-                return pair.first == theirs.first && pair.second != theirs.second &&
-                       pair.second.category == theirs.second.category;
+            return std::ranges::any_of(theirs, [&](const auto& their) {
+                return pair.first == their.first && pair.second != their.second &&
+                       pair.second.category == their.second.category;
             });
         });
     });
