@@ -258,14 +258,21 @@ TEST(Theme, TwoComparisonsDoNotSayOneHalfAlike)
     }
 }
 
-// «…, чем явившийся со сливой»: a reflexive participle stands alone the second time too.
-TEST(Theme, ARussianReflexiveParticipleStandsAloneTheSecondTime)
+// «…, чем явившийся со сливой»: a reflexive participle stands alone the second time too, and a «который» says
+// «тот, что».
+TEST(Theme, ARussianNounIsNotSaidAgainAfterThan)
 {
-    const Theme theme =
-        Checked(ReplaceAll(Picnic, "ru who: гость, пришедший с {1},", "ru who: гость, явившийся с {1},"));
-    EXPECT_EQ(Phrasings(theme, Russian, {ClueKind::Less, {Apple, Plum}, 2}, 2),
-              (std::set<std::string>{"Гость, явившийся с яблоком, сидел левее, чем явившийся со сливой.",
-                                     "Гость, явившийся со сливой, сидел правее, чем явившийся с яблоком."}));
+    const std::vector<std::pair<std::string, std::set<std::string>>> cases{
+        {"ru who: гость, явившийся с {1},",
+         {"Гость, явившийся с яблоком, сидел левее, чем явившийся со сливой.",
+          "Гость, явившийся со сливой, сидел правее, чем явившийся с яблоком."}},
+        {"ru who: гость, который явился с {1},",
+         {"Гость, который явился с яблоком, сидел левее, чем тот, что явился со сливой.",
+          "Гость, который явился со сливой, сидел правее, чем тот, что явился с яблоком."}}};
+    for (const auto& [who, expected] : cases) {
+        const Theme theme = Checked(ReplaceAll(Picnic, "ru who: гость, пришедший с {1},", who));
+        EXPECT_EQ(Phrasings(theme, Russian, {ClueKind::Less, {Apple, Plum}, 2}, 2), expected);
+    }
 }
 
 // "The budget is not in the helmet, and neither it nor …": "it" would point as well at the helmet.
@@ -439,6 +446,14 @@ TEST(Theme, WhoeverStandsOnlyWhereItReadsAsOneSubject)
     EXPECT_EQ(Phrasings(theme, English, {ClueKind::Either, {Seat1, Apple, Ada}, 0, 0, true}, 4),
               (std::set<std::string>{"Either Ada or the guest who brought an apple took seat 1.",
                                      "The guest in seat 1 was either Ada or the one who brought an apple."}));
+    // «Тот, кто …» at the head of clue after clue is the same form: from the third, the theme's other words lead.
+    const Theme russian = Checked(ReplaceAll(Picnic, "ru who: гость, пришедший с {1},",
+                                             "ru who: тот, кто приходил с {1}, | гость, пришедший с {1},"));
+    Narrator narrator2(russian, Russian, Random("test"));
+    int ledByThat = 0;
+    for (int turn = 0; turn < 8; ++turn)
+        ledByThat += narrator2.Say({ClueKind::Less, {Apple, Plum}, 2}).text.starts_with("Тот, кто");
+    EXPECT_EQ(ledByThat, 2);
 }
 
 // "Three different guests" is a ledger's count; where the theme names its subjects as people, so does the roll.

@@ -262,7 +262,14 @@ std::string WithoutNounAgain(std::string text, const std::string& form)
     const size_t after = again + than.size() + noun.size() + 2;
     const auto first = Split(text.substr(comma + 2), ' ');
     const auto second = Split(text.substr(after), ' ');
-    if (first.empty() || second.empty() || !IsParticiple(first.front()) || !IsParticiple(second.front()))
+    if (first.empty() || second.empty())
+        return text;
+    // «Полярник, который ухаживает за Кнопкой, прошёл меньше, чем тот, что ухаживает за Бураном».
+    static const std::map<std::string, std::string> which{
+        {"который", "тот, что"}, {"которая", "та, что"}, {"которое", "то, что"}, {"которые", "те, что"}};
+    if (const auto that = which.find(second.front()); that != which.end() && first.front() == second.front())
+        return text.replace(again + than.size(), noun.size() + 2 + that->first.size(), that->second);
+    if (!IsParticiple(first.front()) || !IsParticiple(second.front()))
         return text;
     return text.erase(again + than.size(), noun.size() + 2);
 }
@@ -374,15 +381,23 @@ Said Narrator::Say(const Clue& clue)
     const auto noun = [&] { return _theme.noun[English].forms.empty() ? "" : _theme.noun[English].forms[0]; };
     // Two clues of a level may open on "Whoever"; a third reads as a form, and opens otherwise: "The keeper who …".
     const bool mayLead = _ledByWhoever < 2;
+    const auto sayPlainly = [&] {
+        _plainWho = true;
+        spoken = again();
+        _plainWho = false;
+    };
     if (_language == English) {
         _ledByWhoever += Lowered(spoken.text).starts_with("whoever ");
         // A "whoever" that would read loose is said again in the theme's other words for its subject, where it has
         // them: "Neither Flora nor the digger 3 metres down", not "… nor the digger who dug 3 metres down".
-        if (WithoutLooseWhoever(spoken.text, noun(), mayLead) != spoken.text) {
-            _plainWho = true;
-            spoken = again();
-            _plainWho = false;
-        }
+        if (WithoutLooseWhoever(spoken.text, noun(), mayLead) != spoken.text)
+            sayPlainly();
+    } else if (Loose(Lowered(spoken.text))) {
+        // «Тот, кто …» at the head of clue after clue reads as a form just as "Whoever" does: from the third, the
+        // clue opens on the theme's other words for its subject where it has them («Полярник, изучающий криль, …»).
+        if (!mayLead)
+            sayPlainly();
+        _ledByWhoever += Loose(Lowered(spoken.text));
     }
     _turnedRound = false;
     if (const auto halves = Halves(spoken.text); compared && halves) {
@@ -1352,6 +1367,14 @@ int Narrator::TimesSaid(const Said& frame) const
     return found == _said.end() ? 0 : found->second;
 }
 
+bool Narrator::Loose(const std::string& phrase) const
+{
+    if (_language == English)
+        return phrase.starts_with("whoever ");
+    return std::ranges::any_of(std::array{"тот, ", "та, ", "те, ", "то, "},
+                               [&](const char* head) { return phrase.starts_with(head); });
+}
+
 Gender Narrator::PairGender(const Subject& first, const Subject& second) const
 {
     const bool alike = first.gender == second.gender && first.gender != Gender::Plural;
@@ -1368,7 +1391,7 @@ Narrator::Subject Narrator::Who(Entity entity, const std::string& key, bool fres
     const auto said = _clueTurns.find(kind);
     const bool again = said != _clueTurns.end() && said->second.second == phrases.size() && !fresh;
     size_t at = again ? said->second.first : Turn(list, phrases.size());
-    for (size_t i = 0; _plainWho && !again && i < phrases.size() && phrases[at].text.starts_with("whoever "); ++i)
+    for (size_t i = 0; _plainWho && !again && i < phrases.size() && Loose(phrases[at].text); ++i)
         at = (at + 1) % phrases.size();
     _clueTurns[kind] = {at, phrases.size()};
     return SubjectOf(phrases[at], entity);
@@ -1381,7 +1404,7 @@ Narrator::Subject Narrator::WhoUnlike(Entity entity, const std::string& said)
     const auto heard = Heard(said);
     // Where a clue is said again without "whoever", any other words count for less than any echo.
     const auto again = [&](size_t at, const Subject& subject) {
-        const bool barred = _plainWho && phrases[at].text.starts_with("whoever ");
+        const bool barred = _plainWho && Loose(phrases[at].text);
         return std::ranges::count_if(Heard(subject.text),
                                      [&](const std::vector<std::string>& word) {
                                          return std::ranges::any_of(

@@ -94,6 +94,9 @@ private:
     std::optional<std::string> Denial(Entity entity, Gender gender) const;
     /// Whether `Denial` can be said of several: it agrees with the plural.
     bool DeniesInPlural(int category) const;
+    /// Whether a subject's phrase names it by what it did alone, "whoever …" or «тот, кто …», which reads as a form
+    /// when clue after clue opens on it.
+    bool Loose(const std::string& phrase) const;
     /// One gender for "one of them" said of two subjects.
     /// How often this level has said a frame of the build.
     int TimesSaid(const Said& frame) const;
