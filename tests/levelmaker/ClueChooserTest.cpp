@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -59,6 +60,24 @@ int SplitDenials(const std::vector<Clue>& clues)
     return split;
 }
 
+/// The "neither" clues with a half the puzzle needs nothing of: "Neither Morgan nor the 70-year-old sailed on the
+/// Medusa", where the clues say without it that Morgan did not.
+int SpareHalves(BoardSize size, std::vector<Clue> clues)
+{
+    int spare = 0;
+    for (Clue& clue : clues) {
+        if (clue.kind != ClueKind::Neither)
+            continue;
+        const Clue said = clue;
+        spare += std::ranges::any_of(std::array<size_t, 2>{1, 2}, [&](size_t kept) {
+            clue = {ClueKind::Not, {said.entities[0], said.entities[kept]}};
+            return !Solver::Ambiguous(size, clues);
+        });
+        clue = said;
+    }
+    return spare;
+}
+
 /// Whether after says what before does, but with names where the clues pair each name with what before described.
 bool NamedAfter(const Clue& before, const Clue& after, const std::vector<Clue>& clues)
 {
@@ -84,7 +103,8 @@ bool NamedAfter(const Clue& before, const Clue& after, const std::vector<Clue>& 
 // Over many drawn levels of every style: the swap leaves a puzzle that a player solves to the same solution, about as
 // hard, with as many clues, none of them spare, and the extra clue still of use; what it swaps in is never formal, no
 // level ends with more formal clues, and a clue that says a name in place of a description says it where another clue
-// pairs the two; a denial said in two halves, and a second "one … and the other …", are mostly swapped too.
+// pairs the two; a denial said in two halves, a second "one … and the other …", and a "neither" with a half that
+// nothing needs are mostly swapped too.
 TEST(ClueChooserTest, PlainerCluesKeepThePuzzle)
 {
     int formalBefore = 0;
@@ -94,6 +114,8 @@ TEST(ClueChooserTest, PlainerCluesKeepThePuzzle)
     int splitAfter = 0;
     int pairsTwiceBefore = 0;
     int pairsTwiceAfter = 0;
+    int spareBefore = 0;
+    int spareAfter = 0;
     ForEachDrawnLevel(
         "plain", {BoardSize{3, 3}, BoardSize{3, 4}, BoardSize{4, 4}, BoardSize{4, 5}}, 8,
         [&](DrawnLevel& level, ClueChooser& chooser) {
@@ -135,6 +157,8 @@ TEST(ClueChooserTest, PlainerCluesKeepThePuzzle)
             };
             pairsTwiceBefore += pairsTwice(before);
             pairsTwiceAfter += pairsTwice(clues);
+            spareBefore += SpareHalves(size, before);
+            spareAfter += SpareHalves(size, clues);
             if (!level.extras.empty()) {
                 auto helped = clues;
                 helped.push_back(level.extras.front());
@@ -146,6 +170,7 @@ TEST(ClueChooserTest, PlainerCluesKeepThePuzzle)
     EXPECT_GT(namings, 0) << "no clue took a name";
     EXPECT_LT(splitAfter, splitBefore) << "no denial said in two halves was swapped";
     EXPECT_LT(pairsTwiceAfter, pairsTwiceBefore) << "no level kept from saying one and the other twice";
+    EXPECT_LT(spareAfter * 2, spareBefore) << "most halves that nothing needs were kept";
 }
 
 // Neighbours that speak of one entity ("The pirate spoilt more takes than the robot. The pirate spoilt 20 takes.").

@@ -49,10 +49,11 @@ bool Formal(const Clue& clue, int entities)
 }
 
 /// "Either Paula made 5 trips and the lamp volunteer 7, or the other way round" beside "Leon made 5 trips" is a plain
-/// fact in disguise: a single plain clue rules out one of its two ways.
+/// fact in disguise: a single plain clue rules out one of its two ways. "Neither Morgan nor the 70-year-old sailed on
+/// the Medusa" beside "Morgan sailed on the Fortune" has a half that says nothing.
 bool HalfRuledOut(const Clue& clue, const std::vector<Clue>& clues)
 {
-    if (clue.kind != ClueKind::Pairs && clue.kind != ClueKind::Either)
+    if (clue.kind != ClueKind::Pairs && clue.kind != ClueKind::Either && clue.kind != ClueKind::Neither)
         return false;
     const auto apart = [&](Entity x, Entity y) {
         return std::ranges::any_of(clues, [&](const Clue& other) {
@@ -70,7 +71,7 @@ bool HalfRuledOut(const Clue& clue, const std::vector<Clue>& clues)
     };
     const auto& e = clue.entities;
     // So is "Either Maud or Bridget fished at the weir" beside "Maud fished in the reeds".
-    if (clue.kind == ClueKind::Either)
+    if (clue.kind == ClueKind::Either || clue.kind == ClueKind::Neither)
         return apart(e[0], e[1]) || apart(e[0], e[2]);
     return apart(e[0], e[2]) || apart(e[1], e[3]) || apart(e[0], e[3]) || apart(e[1], e[2]);
 }
@@ -306,6 +307,25 @@ void ClueChooser::Plain(std::vector<Clue>& clues, const std::vector<Clue>& extra
             if (Formal(clues[i], _size.entities) == formal && Dull(clues[i], clues, _size.entities) &&
                 !swap(clues[i], true))
                 swapTwo(i);
+        }
+    }
+    // "Neither Miriam nor the recipe finder bought the 1880 book", where the puzzle needs nothing of Miriam's half,
+    // says what no reader will use: it says only the half that counts, or gives way to a plainer clue.
+    for (Clue& clue : clues) {
+        if (clue.kind != ClueKind::Neither)
+            continue;
+        const Clue said = clue;
+        for (const size_t kept : {1, 2}) {
+            const auto dull = Dull(clues, _size.entities);
+            clue = {ClueKind::Not, {said.entities[0], said.entities[kept]}};
+            const bool spare = !Solver::Ambiguous(_size, clues);
+            if (spare && keeps(clue, dull))
+                break;
+            clue = said;
+            if (spare) {
+                swap(clue, true);
+                break;
+            }
         }
     }
     // "Of X and Y, one … and the other …" is a puzzle book's shape too, if a gentler one: swapped once the rest are.
