@@ -205,6 +205,10 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
         {{ClueKind::Pairs, {Ada, Bob, Apple, Plum}},
          Russian,
          {"Либо Ада пришла с яблоком, а Боб — со сливой, либо наоборот."}},
+        // Two descriptions said in full before "or the other way round" are too long to hold.
+        {{ClueKind::Pairs, {Apple, Plum, Seat1, Seat3}},
+         English,
+         {"Of the guest with the apple and the one with the plum, one took seat 1 and the other seat 3."}},
         // "Ada, the guest with the apple and …" reads at first as Ada being that guest: a lone name goes last.
         {{ClueKind::Different, {Ada, Apple, Seat1}},
          English,

@@ -166,6 +166,10 @@ std::string GappedVerb(const std::string& first, const std::string& second)
             return from(at);
     }
     const std::string& before = b[common - 1];
+    // "took seat 1 and the other seat 3": a number alone would not say what it counts.
+    if (common >= 2 && std::isdigit(static_cast<unsigned char>(b[common].front())) && !prepositions.contains(before) &&
+        !articles.contains(before))
+        return from(common - 1);
     if (!prepositions.contains(before) && !articles.contains(before) && !particles.contains(before))
         return from(common);
     for (size_t at = common - 1; at >= 1; --at) {
@@ -860,8 +864,9 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
              "pairs/of",
              {0, 1, 2, 3}}};
         // As in Russian, only what is of one category swaps plainly: a tool for a depth leaves a reader to work out
-        // what "the other way round" is. One subject cannot have both of one category, so the two are two.
-        if (c.category == d.category) {
+        // what "the other way round" is. One subject cannot have both of one category, so the two are two. Two
+        // descriptions each said in full before the swap are too long to hold: "of" says the second as "the one".
+        if (c.category == d.category && (IsName(a) || IsName(b))) {
             frames.push_back(
                 {fmt::format("either {} {} and {} {}, or the other way round", first.text, Plain("is", c, first.gender),
                              second.text,
@@ -875,7 +880,7 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
         // cannot both be one subject's, so the two are two. The verb must take the plural, and nothing single may
         // stand around the pair: "bought a book bound in leather and wood" reads as one book.
         // "In some order" reads to players as a setter's formula: it is said only where nothing but "of" is free.
-        const bool alone = frames.size() == 1;
+        const bool alone = c.category != d.category;
         if (const auto shared = alone ? Shared("is", c, d, Gender::Plural) : std::nullopt) {
             const auto single = Shared("is", c, d, Gender::Masculine);
             const auto words = Split(shared->head, ' ');
