@@ -262,6 +262,32 @@ TEST(Theme, TwoComparisonsDoNotSayOneHalfAlike)
     }
 }
 
+// Turned round, a comparison takes words that lead with its other half, even where the theme's "less" can lead with
+// either, and even where a "whoever" it would have said gave way to other words.
+TEST(Theme, ATurnedComparisonSaysNeitherHalfAgain)
+{
+    const Theme theme =
+        Checked(ReplaceAll(ReplaceAll(ReplaceAll(Picnic, "en who: the guest with the {t}",
+                                                 "en who: whoever brought a {t} | the guest with the {t}"),
+                                      "en less: {A} sat left of {B}",
+                                      "en less: {B} sat further right than {A} | {A} sat further left than {B}"),
+                           "en more: {A} sat right of {B}", "en more: {A} sat further right than {B}"));
+    const std::vector<Clue> clues{
+        {ClueKind::Less, {Apple, Ada}, 2}, {ClueKind::Less, {Apple, Bob}, 2}, {ClueKind::Less, {Plum, Ada}, 2}};
+    for (const char* seed : {"a", "b", "c", "d", "e", "f"}) {
+        Narrator narrator(theme, English, Random(seed));
+        std::set<std::string> before;
+        std::set<std::string> after;
+        for (const Clue& clue : clues) {
+            std::string text = narrator.Say(clue).text;
+            text = Lowered(text.substr(0, text.size() - 1));
+            const size_t than = text.find(" than ");
+            EXPECT_TRUE(before.insert(text.substr(0, than)).second) << seed << ": " << text;
+            EXPECT_TRUE(after.insert(text.substr(than)).second) << seed << ": " << text;
+        }
+    }
+}
+
 // «…, чем явившийся со сливой»: a reflexive participle stands alone the second time too, and a «который» says
 // «тот, что».
 TEST(Theme, ARussianNounIsNotSaidAgainAfterThan)

@@ -378,30 +378,38 @@ Said Narrator::Say(const Clue& clue)
         const auto halves = Halves(text);
         return halves && (_comparedFrom.contains(halves->first) || _comparedTo.contains(halves->second));
     };
+    // Said again in the theme's other words for its subjects where `plain`, and turned round where `_turnedRound`.
+    bool plain = false;
+    const auto sayAgain = [&] {
+        _plainWho = plain;
+        spoken = again();
+        _plainWho = false;
+    };
     if (compared && saidBefore(spoken.text)) {
         _turnedRound = true;
-        spoken = again();
+        sayAgain();
     }
     const auto noun = [&] { return _theme.noun[English].forms.empty() ? "" : _theme.noun[English].forms[0]; };
     // Two clues of a level may open on "Whoever"; a third reads as a form, and opens otherwise: "The keeper who …".
     const bool mayLead = _ledByWhoever < 2;
-    const auto sayPlainly = [&] {
-        _plainWho = true;
-        spoken = again();
-        _plainWho = false;
-    };
     if (_language == English) {
         _ledByWhoever += Lowered(spoken.text).starts_with("whoever ");
         // A "whoever" that would read loose is said again in the theme's other words for its subject, where it has
         // them: "Neither Flora nor the digger 3 metres down", not "… nor the digger who dug 3 metres down".
-        if (WithoutLooseWhoever(spoken.text, noun(), mayLead) != spoken.text)
-            sayPlainly();
+        plain = WithoutLooseWhoever(spoken.text, noun(), mayLead) != spoken.text;
     } else if (Loose(Lowered(spoken.text))) {
         // «Тот, кто …» at the head of clue after clue reads as a form just as "Whoever" does: from the third, the
         // clue opens on the theme's other words for its subject where it has them («Полярник, изучающий криль, …»).
-        if (!mayLead)
-            sayPlainly();
-        _ledByWhoever += Loose(Lowered(spoken.text));
+        plain = !mayLead;
+    }
+    if (plain)
+        sayAgain();
+    _ledByWhoever += _language == Russian && Loose(Lowered(spoken.text));
+    // The other words may say again a half that the first did not: "The digger who found the amphora dug …" after
+    // "Whoever found the amphora dug …" became it.
+    if (compared && !_turnedRound && saidBefore(spoken.text)) {
+        _turnedRound = true;
+        sayAgain();
     }
     _turnedRound = false;
     if (const auto halves = Halves(spoken.text); compared && halves) {
@@ -503,9 +511,25 @@ Said Narrator::Comparison(const Clue& clue)
     const Entity low = clue.entities[0];
     const Entity high = clue.entities[1];
     const std::string suffix = exact ? " by" : "";
-    if ((Turn("direction", 2) == 0) != _turnedRound)
-        return {Sentence(NextPhrase(clue.scale, "less" + suffix), low, high, blanks), "less" + suffix, {0, 1}};
-    return {Sentence(NextPhrase(clue.scale, "more" + suffix), high, low, blanks), "more" + suffix, {1, 0}};
+    const bool less = (Turn("direction", 2) == 0) != _turnedRound;
+    const auto say = [&](bool lower, const Phrase& phrase) -> Said {
+        if (lower)
+            return {Sentence(phrase, low, high, blanks), "less" + suffix, {0, 1}};
+        return {Sentence(phrase, high, low, blanks), "more" + suffix, {1, 0}};
+    };
+    // Turned round, it takes the first phrase, either way up, that says neither half again: "{B} dug deeper than {A}"
+    // is a "less" that would say the same as the "more" it turns.
+    if (_turnedRound) {
+        for (const bool lower : {less, !less}) {
+            for (const Phrase& phrase : Phrases(clue.scale, (lower ? "less" : "more") + suffix)) {
+                Said said = say(lower, phrase);
+                const auto halves = Halves(said.text);
+                if (!halves || (!_comparedFrom.contains(halves->first) && !_comparedTo.contains(halves->second)))
+                    return said;
+            }
+        }
+    }
+    return say(less, NextPhrase(clue.scale, (less ? "less" : "more") + suffix));
 }
 
 // An either-or is exclusive: where both halves could hold at once, every frame says that they do not.
