@@ -262,6 +262,19 @@ TEST(Theme, TwoComparisonsDoNotSayOneHalfAlike)
     }
 }
 
+// A swap of two descriptions says the pair first: each said in full before "or the other way round" is too long to
+// hold.
+TEST(Theme, ASwapOfTwoDescriptionsSaysThePairFirst)
+{
+    const Theme theme = Checked(ReplaceAll(Picnic, "ru who: гость, пришедший с {1},",
+                                           "ru who: гость, пришедший с {1},\nru who.gen: гостя, пришедшего с {1},"));
+    EXPECT_EQ(Phrasings(theme, Russian, {ClueKind::Pairs, {Apple, Plum, Seat1, Seat3}}, 4),
+              (std::set<std::string>{"Из гостя, пришедшего с яблоком, и гостя, пришедшего со сливой, один сидел на "
+                                     "месте 1, а другой — на месте 3."}));
+    EXPECT_EQ(Phrasings(theme, Russian, {ClueKind::Pairs, {Ada, Bob, Seat1, Seat3}}, 4),
+              (std::set<std::string>{"Либо Ада сидела на месте 1, а Боб — на месте 3, либо наоборот."}));
+}
+
 // Turned round, a comparison takes words that lead with its other half, even where the theme's "less" can lead with
 // either, and even where a "whoever" it would have said gave way to other words.
 TEST(Theme, ATurnedComparisonSaysNeitherHalfAgain)

@@ -934,10 +934,15 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
     const auto agreeing = [&](const char* forms) { return Fill({forms, {}}, {.gender = gender}); };
     const std::string another = agreeing("{другой|другая|другие|другое}");
     Frames frames;
+    const auto hasGenitive = [&](Entity entity) {
+        return _theme.categories[entity.category].phrases[Russian].contains("who.gen");
+    };
     // Only two of one category swap plainly («под польку … — под фокстрот, либо наоборот»); «работал совком, а …
     // копал на глубине 5 м, либо наоборот» leaves a reader to work out the swap. Their owners are two subjects, so
-    // «либо наоборот» leaves nothing open but the order.
-    if (c.category == d.category) {
+    // «либо наоборот» leaves nothing open but the order. Two descriptions said in full before it are too long to
+    // hold: «из того, кто …, и того, кто …» says the pair first.
+    const bool described = !IsName(a) && !IsName(b) && hasGenitive(a) && hasGenitive(b);
+    if (c.category == d.category && !described) {
         // The verb the halves share is said once, as in «Полина собрала будильник, а Кирилл — яйцерезку», whatever
         // the second subject's gender: a left-out verb agrees with nothing.
         const auto halves = Shared("is", c, d, first.gender);
@@ -953,9 +958,6 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
     // «Из A и B один …, а другой …» reads to Russian players as a puzzle-book formula: said only where the two
     // halves cannot be swapped plainly. «Из» takes the genitive, which a theme gives only where its own sentences
     // need it.
-    const auto hasGenitive = [&](Entity entity) {
-        return _theme.categories[entity.category].phrases[Russian].contains("who.gen");
-    };
     if (frames.empty() && hasGenitive(a) && hasGenitive(b)) {
         frames.push_back({fmt::format("из {} и {} {} {}, а {} {}", Who(a, "who.gen").text, Who(b, "who.gen").text,
                                       agreeing("{один|одна|одни|одно}"), one, another, rest),
