@@ -311,19 +311,20 @@ void ClueChooser::Plain(std::vector<Clue>& clues, const std::vector<Clue>& extra
     }
     // "Neither Miriam nor the recipe finder bought the 1880 book", where the puzzle needs nothing of Miriam's half,
     // says what no reader will use: it says only the half that counts, or gives way to a plainer clue.
-    for (Clue& clue : clues) {
-        if (clue.kind != ClueKind::Neither)
+    for (size_t i = 0; i < clues.size(); ++i) {
+        if (clues[i].kind != ClueKind::Neither)
             continue;
-        const Clue said = clue;
+        const Clue said = clues[i];
         for (const size_t kept : {1, 2}) {
             const auto dull = Dull(clues, _size.entities);
-            clue = {ClueKind::Not, {said.entities[0], said.entities[kept]}};
+            clues[i] = {ClueKind::Not, {said.entities[0], said.entities[kept]}};
             const bool spare = !Solver::Ambiguous(_size, clues);
-            if (spare && keeps(clue, dull))
+            if (spare && keeps(clues[i], dull))
                 break;
-            clue = said;
+            clues[i] = said;
             if (spare) {
-                swap(clue, true);
+                if (!swap(clues[i], true))
+                    swapTwo(i);
                 break;
             }
         }
