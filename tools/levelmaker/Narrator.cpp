@@ -303,8 +303,9 @@ Narrator::Narrator(const Theme& theme, Language language, Random random)
                 continue;
             for (const Phrase& phrase : phrases) {
                 const auto words = Split(phrase.text, ' ');
+                // "the one-time sailor of …" leads with its adjective, which "the one" would not stand for.
                 if (words.size() > 1 && words[0] == "the" && !words[1].empty() &&
-                    std::isalpha(static_cast<unsigned char>(words[1].front())))
+                    std::isalpha(static_cast<unsigned char>(words[1].front())) && !Contains(words[1], "-"))
                     _heads.insert(words[1]);
             }
         }
