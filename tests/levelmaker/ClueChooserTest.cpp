@@ -116,6 +116,16 @@ TEST(ClueChooserTest, PlainerCluesKeepThePuzzle)
     int pairsTwiceAfter = 0;
     int spareBefore = 0;
     int spareAfter = 0;
+    // "Tilda did not take 6 tries and does not keep the spider": two facts of a name fastened together.
+    const auto glued = [](const std::vector<Clue>& list) {
+        return std::ranges::count_if(list, [](const Clue& clue) {
+            const auto& e = clue.entities;
+            return clue.kind == ClueKind::Neither && e[0].category == 0 && e[1].category != 0 && e[2].category != 0 &&
+                   e[1].category != e[2].category;
+        });
+    };
+    std::ptrdiff_t gluedBefore = 0;
+    std::ptrdiff_t gluedAfter = 0;
     ForEachDrawnLevel(
         "plain", {BoardSize{3, 3}, BoardSize{3, 4}, BoardSize{4, 4}, BoardSize{4, 5}}, 8,
         [&](DrawnLevel& level, ClueChooser& chooser) {
@@ -159,6 +169,8 @@ TEST(ClueChooserTest, PlainerCluesKeepThePuzzle)
             pairsTwiceAfter += pairsTwice(clues);
             spareBefore += SpareHalves(size, before);
             spareAfter += SpareHalves(size, clues);
+            gluedBefore += glued(before);
+            gluedAfter += glued(clues);
             if (!level.extras.empty()) {
                 auto helped = clues;
                 helped.push_back(level.extras.front());
@@ -171,6 +183,7 @@ TEST(ClueChooserTest, PlainerCluesKeepThePuzzle)
     EXPECT_LT(splitAfter, splitBefore) << "no denial said in two halves was swapped";
     EXPECT_LT(pairsTwiceAfter, pairsTwiceBefore) << "no level kept from saying one and the other twice";
     EXPECT_LT(spareAfter * 2, spareBefore) << "most halves that nothing needs were kept";
+    EXPECT_LT(gluedAfter, gluedBefore) << "no two facts of a name fastened together were parted";
 }
 
 // Neighbours that speak of one entity ("The pirate spoilt more takes than the robot. The pirate spoilt 20 takes.").

@@ -109,11 +109,20 @@ bool Split(const Clue& clue, const std::vector<Clue>& clues)
     });
 }
 
+/// "Tilda did not take 6 tries and does not keep the spider" fastens two facts of a name together for no reason a
+/// reader can see.
+bool Glued(const Clue& clue)
+{
+    const auto& e = clue.entities;
+    return clue.kind == ClueKind::Neither && e[0].category == 0 && e[1].category != e[2].category &&
+           e[1].category != 0 && e[2].category != 0;
+}
+
 /// Whether a person would not have written the clue so, among the others. "Of X and Y, one … and the other …" is a
 /// shape a reader takes once; said twice in a level, it is a form.
 bool Dull(const Clue& clue, const std::vector<Clue>& clues, int entities)
 {
-    return Formal(clue, entities) || HalfRuledOut(clue, clues) || Split(clue, clues) ||
+    return Formal(clue, entities) || HalfRuledOut(clue, clues) || Split(clue, clues) || Glued(clue) ||
            (clue.kind == ClueKind::Pairs && std::ranges::count(clues, ClueKind::Pairs, &Clue::kind) > 1);
 }
 
