@@ -959,9 +959,20 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
     // «Из A и B один …, а другой …» reads to Russian players as a puzzle-book formula: said only where the two
     // halves cannot be swapped plainly. «Из» takes the genitive, which a theme gives only where its own sentences
     // need it.
+    // «Из космонавта, чинившего насос, и космонавта, потерявшего носок» says the noun twice in a breath: where the
+    // theme has it, «того, кто …» goes in its place.
+    const auto ofWhom = [&](Entity entity) {
+        const auto& phrases = Phrases(entity.category, "who.gen");
+        const auto that = std::ranges::find_if(phrases, [](const Phrase& phrase) {
+            return phrase.text.starts_with("того, ") || phrase.text.starts_with("той, ");
+        });
+        return that == phrases.end() ? Who(entity, "who.gen") : SubjectOf(*that, entity);
+    };
     if (frames.empty() && hasGenitive(a) && hasGenitive(b)) {
-        frames.push_back({fmt::format("из {} и {} {} {}, а {} {}", Who(a, "who.gen").text, Who(b, "who.gen").text,
-                                      agreeing("{один|одна|одни|одно}"), one, another, rest),
+        const bool both = !IsName(a) && !IsName(b);
+        frames.push_back({fmt::format("из {} и {} {} {}, а {} {}", both ? ofWhom(a).text : Who(a, "who.gen").text,
+                                      both ? ofWhom(b).text : Who(b, "who.gen").text, agreeing("{один|одна|одни|одно}"),
+                                      one, another, rest),
                           "pairs/of",
                           {0, 1, 2, 3}});
     }
