@@ -262,6 +262,21 @@ TEST(Theme, TwoComparisonsDoNotSayOneHalfAlike)
     }
 }
 
+// "The guest who …" at the head of clue after clue reads as a form: from the third, the theme's other words lead.
+TEST(Theme, NoThreeWordsOpenMoreThanTwoCluesWhereOtherWordsWill)
+{
+    const Theme theme = Checked(
+        ReplaceAll(Picnic, "en who: the guest with the {t}",
+                   "en who: the guest who brought the {t} | the guest who came with the {t} | the {t} bringer"));
+    for (const char* seed : {"a", "b", "c"}) {
+        Narrator narrator(theme, English, Random(seed));
+        int ledByGuest = 0;
+        for (const Entity fruit : {Apple, Plum, Entity{1, 2}, Apple, Plum, Entity{1, 2}})
+            ledByGuest += narrator.Say({ClueKind::Not, {fruit, Seat1}}).text.starts_with("The guest who");
+        EXPECT_EQ(ledByGuest, 2) << seed;
+    }
+}
+
 // A swap of two descriptions says the pair first: each said in full before "or the other way round" is too long to
 // hold.
 TEST(Theme, ASwapOfTwoDescriptionsSaysThePairFirst)
@@ -602,7 +617,8 @@ TEST(Theme, TwoSubjectsOfOneKindInAClueAreDescribedAlike)
         eaters += Contains(text, "apple eater");
         EXPECT_EQ(Contains(text, "apple eater"), Contains(text, "plum eater")) << text;
     }
-    EXPECT_EQ(eaters, 3);
+    // Taken in turn, but from the third "The guest with …" the eaters lead.
+    EXPECT_EQ(eaters, 4);
 }
 
 // "The host must piece together the day. Piece together who …" says its verb twice; the task takes another lead.

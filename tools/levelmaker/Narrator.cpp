@@ -10,6 +10,7 @@
 #include <map>
 #include <numeric>
 #include <set>
+#include <utility>
 
 namespace levelmaker {
 
@@ -344,6 +345,18 @@ std::string Narrator::Story(const Phrase& opening, const std::vector<int>& categ
     return Join(sentences, " ");
 }
 
+/// The first three words, as a reader hears a clue open: "the astronaut who".
+std::string Head(const std::string& text)
+{
+    auto words = Split(Lowered(text), ' ');
+    words.resize(std::min<size_t>(words.size(), 3));
+    for (std::string& word : words) {
+        while (!word.empty() && (word.back() == ',' || word.back() == '.'))
+            word.pop_back();
+    }
+    return Join(words, " ");
+}
+
 /// A comparison cut at its "than": "Cy sat further back" and "than the one who hid the toffees", «…, чем Матвей».
 std::optional<std::pair<std::string, std::string>> Halves(const std::string& text)
 {
@@ -412,6 +425,26 @@ Said Narrator::Say(const Clue& clue)
         _turnedRound = true;
         sayAgain();
     }
+    // "The astronaut who …" at the head of clue after clue reads as a form: from the third, the clue opens on the
+    // theme's other words for its subjects where they have them, unless those would say a half of a comparison again.
+    const auto heard = [&](const Said& said) {
+        return Head(_language == English ? TheOneAgain(said.text, _heads, noun(), mayLead)
+                                         : WithoutNounAgain(said.text, said.form));
+    };
+    if (const std::string head = heard(spoken); _openings[head] >= 2) {
+        const Said first = spoken;
+        // A "whoever" that may no longer lead would only turn back into "the astronaut who".
+        const bool wasPlain = std::exchange(plain, plain || !mayLead);
+        _avoided = head;
+        sayAgain();
+        _avoided.clear();
+        plain = wasPlain;
+        if ((compared && saidBefore(spoken.text)) || _openings[heard(spoken)] >= _openings[head])
+            spoken = first;
+        _ledByWhoever += _language == English && Lowered(spoken.text).starts_with("whoever ") &&
+                         !Lowered(first.text).starts_with("whoever ");
+    }
+    ++_openings[heard(spoken)];
     _turnedRound = false;
     if (const auto halves = Halves(spoken.text); compared && halves) {
         _comparedFrom.insert(halves->first);
@@ -1434,7 +1467,11 @@ Narrator::Subject Narrator::Who(Entity entity, const std::string& key, bool fres
     const auto said = _clueTurns.find(kind);
     const bool again = said != _clueTurns.end() && said->second.second == phrases.size() && !fresh;
     size_t at = again ? said->second.first : Turn(list, phrases.size());
-    for (size_t i = 0; _plainWho && !again && i < phrases.size() && Loose(phrases[at].text); ++i)
+    const auto barred = [&](size_t index) {
+        return (_plainWho && Loose(phrases[index].text)) ||
+               (!_avoided.empty() && Lowered(SubjectOf(phrases[index], entity).text).starts_with(_avoided));
+    };
+    for (size_t i = 0; !again && i < phrases.size() && barred(at); ++i)
         at = (at + 1) % phrases.size();
     _clueTurns[kind] = {at, phrases.size()};
     return SubjectOf(phrases[at], entity);
@@ -1447,7 +1484,8 @@ Narrator::Subject Narrator::WhoUnlike(Entity entity, const std::string& said)
     const auto heard = Heard(said);
     // Where a clue is said again without "whoever", any other words count for less than any echo.
     const auto again = [&](size_t at, const Subject& subject) {
-        const bool barred = _plainWho && Loose(phrases[at].text);
+        const bool barred = (_plainWho && Loose(phrases[at].text)) ||
+                            (!_avoided.empty() && Lowered(SubjectOf(phrases[at], entity).text).starts_with(_avoided));
         return std::ranges::count_if(Heard(subject.text),
                                      [&](const std::vector<std::string>& word) {
                                          return std::ranges::any_of(
