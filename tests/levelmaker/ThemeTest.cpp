@@ -486,6 +486,11 @@ TEST(Theme, AFactOfTwoThingsIsSaidOfTheThing)
         Checked(ReplaceAll(source, "en less: {A} sat left of {B}", "en less: {A.fruit} lay left of {B.fruit}"));
     EXPECT_EQ(Phrasings(compared, English, {ClueKind::Less, {Ada, Bob}, 2}, 2),
               (std::set<std::string>{"Ada’s fruit lay left of Bob’s.", "Bob sat right of Ada."}));
+    // A thing's owner keeps its noun: "than the plum’s" would leave a reader asking the plum's what.
+    const Theme things = Checked(ReplaceAll(Picnic, "en who: the guest with the {t}", "en who: the {t}’s bringer"));
+    EXPECT_EQ(Phrasings(things, English, {ClueKind::Less, {Apple, Plum}, 2}, 2),
+              (std::set<std::string>{"The apple’s bringer sat left of the plum’s bringer.",
+                                     "The plum’s bringer sat right of the apple’s bringer."}));
 }
 
 TEST(Theme, WhoeverStandsOnlyWhereItReadsAsOneSubject)
