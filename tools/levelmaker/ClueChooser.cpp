@@ -324,8 +324,8 @@ void ClueChooser::Plain(std::vector<Clue>& clues, const std::vector<Clue>& extra
         if (clues[i].kind != ClueKind::Neither)
             continue;
         const Clue said = clues[i];
+        const auto dull = Dull(clues, _size.entities);
         for (const size_t kept : {1, 2}) {
-            const auto dull = Dull(clues, _size.entities);
             clues[i] = {ClueKind::Not, {said.entities[0], said.entities[kept]}};
             const bool spare = !Solver::Ambiguous(_size, clues);
             if (spare && keeps(clues[i], dull))

@@ -291,6 +291,32 @@ std::string RussianApart(const std::string& nouns, size_t count)
                                                     "четыре разных человека"};
     return counted[count - 2];
 }
+
+/// The first three words, as a reader hears a clue open: "the astronaut who".
+std::string Head(const std::string& text)
+{
+    auto words = Split(Lowered(text), ' ');
+    words.resize(std::min<size_t>(words.size(), 3));
+    for (std::string& word : words) {
+        while (!word.empty() && (word.back() == ',' || word.back() == '.'))
+            word.pop_back();
+    }
+    return Join(words, " ");
+}
+
+/// A comparison cut at its "than": "Cy sat further back" and "than the one who hid the toffees", «…, чем Матвей».
+std::optional<std::pair<std::string, std::string>> Halves(const std::string& text)
+{
+    size_t at = std::string::npos;
+    for (const std::string_view word : {" than ", " before ", " after ", "чем "}) {
+        const size_t found = text.rfind(word);
+        if (found != std::string::npos && (at == std::string::npos || found > at))
+            at = found;
+    }
+    if (at == std::string::npos)
+        return std::nullopt;
+    return std::pair{Lowered(text.substr(0, at)), Lowered(text.substr(at))};
+}
 }
 
 Narrator::Narrator(const Theme& theme, Language language, Random random)
@@ -347,32 +373,6 @@ std::string Narrator::Story(const Phrase& opening, const std::vector<int>& categ
     return Join(sentences, " ");
 }
 
-/// The first three words, as a reader hears a clue open: "the astronaut who".
-std::string Head(const std::string& text)
-{
-    auto words = Split(Lowered(text), ' ');
-    words.resize(std::min<size_t>(words.size(), 3));
-    for (std::string& word : words) {
-        while (!word.empty() && (word.back() == ',' || word.back() == '.'))
-            word.pop_back();
-    }
-    return Join(words, " ");
-}
-
-/// A comparison cut at its "than": "Cy sat further back" and "than the one who hid the toffees", «…, чем Матвей».
-std::optional<std::pair<std::string, std::string>> Halves(const std::string& text)
-{
-    size_t at = std::string::npos;
-    for (const std::string_view word : {" than ", " before ", " after ", "чем "}) {
-        const size_t found = text.rfind(word);
-        if (found != std::string::npos && (at == std::string::npos || found > at))
-            at = found;
-    }
-    if (at == std::string::npos)
-        return std::nullopt;
-    return std::pair{Lowered(text.substr(0, at)), Lowered(text.substr(at))};
-}
-
 Said Narrator::Say(const Clue& clue)
 {
     const auto turns = _turns;
@@ -390,10 +390,7 @@ Said Narrator::Say(const Clue& clue)
     // «…, чем тот, кто припрятал ириски», or «Сай сидел правее, …», a second time in a level reads as one sentence
     // said twice: the comparison turns round.
     const bool compared = clue.kind == ClueKind::Less || clue.kind == ClueKind::Gap;
-    const auto saidBefore = [&](const std::string& text) {
-        const auto halves = Halves(text);
-        return halves && (_comparedFrom.contains(halves->first) || _comparedTo.contains(halves->second));
-    };
+    const auto saidBefore = [&](const std::string& text) { return compared && SaysAHalfAgain(text); };
     // Said again in the theme's other words for its subjects where `plain`, and turned round where `_turnedRound`.
     bool plain = false;
     const auto sayAgain = [&] {
@@ -401,7 +398,7 @@ Said Narrator::Say(const Clue& clue)
         spoken = again();
         _plainWho = false;
     };
-    if (compared && saidBefore(spoken.text)) {
+    if (saidBefore(spoken.text)) {
         _turnedRound = true;
         sayAgain();
     }
@@ -423,7 +420,7 @@ Said Narrator::Say(const Clue& clue)
     _ledByWhoever += _language == Russian && Loose(Lowered(spoken.text));
     // The other words may say again a half that the first did not: "The digger who found the amphora dug …" after
     // "Whoever found the amphora dug …" became it.
-    if (compared && !_turnedRound && saidBefore(spoken.text)) {
+    if (!_turnedRound && saidBefore(spoken.text)) {
         _turnedRound = true;
         sayAgain();
     }
@@ -433,7 +430,8 @@ Said Narrator::Say(const Clue& clue)
         return Head(_language == English ? TheOneAgain(said.text, _heads, noun(), mayLead)
                                          : WithoutNounAgain(said.text, said.form));
     };
-    if (const std::string head = heard(spoken); _openings[head] >= 2) {
+    std::string head = heard(spoken);
+    if (_openings[head] >= 2) {
         const Said first = spoken;
         // A "whoever" that may no longer lead would only turn back into "the astronaut who".
         const bool wasPlain = std::exchange(plain, plain || !mayLead);
@@ -441,12 +439,13 @@ Said Narrator::Say(const Clue& clue)
         sayAgain();
         _avoided.clear();
         plain = wasPlain;
-        if ((compared && saidBefore(spoken.text)) || _openings[heard(spoken)] >= _openings[head])
+        if (saidBefore(spoken.text) || _openings[heard(spoken)] >= _openings[head])
             spoken = first;
         _ledByWhoever += _language == English && Lowered(spoken.text).starts_with("whoever ") &&
                          !Lowered(first.text).starts_with("whoever ");
+        head = heard(spoken);
     }
-    ++_openings[heard(spoken)];
+    ++_openings[head];
     _turnedRound = false;
     if (const auto halves = Halves(spoken.text); compared && halves) {
         _comparedFrom.insert(halves->first);
@@ -558,9 +557,7 @@ Said Narrator::Comparison(const Clue& clue)
     if (_turnedRound) {
         for (const bool lower : {less, !less}) {
             for (const Phrase& phrase : Phrases(clue.scale, (lower ? "less" : "more") + suffix)) {
-                Said said = say(lower, phrase);
-                const auto halves = Halves(said.text);
-                if (!halves || (!_comparedFrom.contains(halves->first) && !_comparedTo.contains(halves->second)))
+                if (Said said = say(lower, phrase); !SaysAHalfAgain(said.text))
                     return said;
             }
         }
@@ -1445,6 +1442,18 @@ int Narrator::TimesSaid(const Said& frame) const
     return found == _said.end() ? 0 : found->second;
 }
 
+bool Narrator::SaysAHalfAgain(const std::string& text) const
+{
+    const auto halves = Halves(text);
+    return halves && (_comparedFrom.contains(halves->first) || _comparedTo.contains(halves->second));
+}
+
+bool Narrator::Barred(const Phrase& phrase, Entity entity) const
+{
+    return (_plainWho && Loose(phrase.text)) ||
+           (!_avoided.empty() && Lowered(SubjectOf(phrase, entity).text).starts_with(_avoided));
+}
+
 bool Narrator::Loose(const std::string& phrase) const
 {
     if (_language == English)
@@ -1469,11 +1478,7 @@ Narrator::Subject Narrator::Who(Entity entity, const std::string& key, bool fres
     const auto said = _clueTurns.find(kind);
     const bool again = said != _clueTurns.end() && said->second.second == phrases.size() && !fresh;
     size_t at = again ? said->second.first : Turn(list, phrases.size());
-    const auto barred = [&](size_t index) {
-        return (_plainWho && Loose(phrases[index].text)) ||
-               (!_avoided.empty() && Lowered(SubjectOf(phrases[index], entity).text).starts_with(_avoided));
-    };
-    for (size_t i = 0; !again && i < phrases.size() && barred(at); ++i)
+    for (size_t i = 0; !again && i < phrases.size() && Barred(phrases[at], entity); ++i)
         at = (at + 1) % phrases.size();
     _clueTurns[kind] = {at, phrases.size()};
     return SubjectOf(phrases[at], entity);
@@ -1486,8 +1491,7 @@ Narrator::Subject Narrator::WhoUnlike(Entity entity, const std::string& said)
     const auto heard = Heard(said);
     // Where a clue is said again without "whoever", any other words count for less than any echo.
     const auto again = [&](size_t at, const Subject& subject) {
-        const bool barred = (_plainWho && Loose(phrases[at].text)) ||
-                            (!_avoided.empty() && Lowered(SubjectOf(phrases[at], entity).text).starts_with(_avoided));
+        const bool barred = Barred(phrases[at], entity);
         return std::ranges::count_if(Heard(subject.text),
                                      [&](const std::vector<std::string>& word) {
                                          return std::ranges::any_of(

@@ -97,6 +97,11 @@ private:
     /// Whether a subject's phrase names it by what it did alone, "whoever …" or «тот, кто …», which reads as a form
     /// when clue after clue opens on it.
     bool Loose(const std::string& phrase) const;
+    /// Whether a comparison says again a half, before or after its "than", that the level's comparisons have said.
+    bool SaysAHalfAgain(const std::string& text) const;
+    /// Whether a subject is not to be said in the phrase while a clue is said again: a "whoever" where it would read
+    /// loose, or words that open on the three the clue is to avoid.
+    bool Barred(const Phrase& phrase, Entity entity) const;
     /// One gender for "one of them" said of two subjects.
     /// How often this level has said a frame of the build.
     int TimesSaid(const Said& frame) const;
