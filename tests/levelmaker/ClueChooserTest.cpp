@@ -66,7 +66,10 @@ int SpareHalves(BoardSize size, std::vector<Clue> clues)
 {
     int spare = 0;
     for (Clue& clue : clues) {
-        if (clue.kind != ClueKind::Neither)
+        // One of three that is none of the other two is said as "neither" too.
+        const bool neither = clue.kind == ClueKind::Neither ||
+                             (clue.kind == ClueKind::Different && clue.loose && clue.entities.size() == 3);
+        if (!neither)
             continue;
         const Clue said = clue;
         spare += std::ranges::any_of(std::array<size_t, 2>{1, 2}, [&](size_t kept) {
@@ -169,6 +172,8 @@ TEST(ClueChooserTest, PlainerCluesKeepThePuzzle)
             pairsTwiceAfter += pairsTwice(clues);
             spareBefore += SpareHalves(size, before);
             spareAfter += SpareHalves(size, clues);
+            // A clue drawn afresh brings no spare half of its own.
+            EXPECT_LE(SpareHalves(size, clues), SpareHalves(size, before)) << where;
             gluedBefore += glued(before);
             gluedAfter += glued(clues);
             if (!level.extras.empty()) {

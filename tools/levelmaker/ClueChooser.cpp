@@ -118,6 +118,13 @@ bool Glued(const Clue& clue)
            e[1].category != 0 && e[2].category != 0;
 }
 
+/// "Neither X nor Y …": a Neither, or one of three that is none of the other two.
+bool SaidAsNeither(const Clue& clue)
+{
+    return clue.kind == ClueKind::Neither ||
+           (clue.kind == ClueKind::Different && clue.loose && clue.entities.size() == 3);
+}
+
 /// Whether a person would not have written the clue so, among the others. "Of X and Y, one … and the other …" is a
 /// shape a reader takes once; said twice in a level, it is a form.
 bool Dull(const Clue& clue, const std::vector<Clue>& clues, int entities)
@@ -256,6 +263,9 @@ void ClueChooser::Loosen(std::vector<Clue>& clues) const
 void ClueChooser::Plain(std::vector<Clue>& clues, const std::vector<Clue>& extras)
 {
     const int grade = Grade(clues).value_or(0);
+    // "Neither Clive nor the worm angler landed the 40 cm fish", where other clues already tell who used worms, has a
+    // half that no reader uses: it counts as dull as a formula does.
+    const auto dullness = [&] { return Dull(clues, _size.entities) + SpareHalves(clues); };
     // With one clue changed in place: a puzzle as good, about as hard, and with at most `dull` clues a person would not
     // have written so.
     const auto keeps = [&](const Clue& changed, std::ptrdiff_t dull) {
@@ -263,7 +273,7 @@ void ClueChooser::Plain(std::vector<Clue>& clues, const std::vector<Clue>& extra
             return false;
         const auto other = Grade(clues);
         return other && std::abs(*other - grade) <= std::max(1, grade / PlainGradeShare) && Varied(clues) &&
-               NoneSpare(clues) && ExtrasHelp(clues, extras);
+               NoneSpare(clues) && ExtrasHelp(clues, extras) && dullness() <= dull;
     };
     // A true clue drawn afresh that reads as a person would say it.
     const auto drawPlain = [&](bool pairs) -> std::optional<Clue> {
@@ -281,7 +291,7 @@ void ClueChooser::Plain(std::vector<Clue>& clues, const std::vector<Clue>& extra
     };
     const auto swap = [&](Clue& clue, bool pairs) {
         const Clue said = clue;
-        const auto dull = Dull(clues, _size.entities) + (said.kind == ClueKind::Pairs);
+        const auto dull = dullness() + (said.kind == ClueKind::Pairs);
         for (int draw = 0; draw < 5 * MostDraws; ++draw) {
             const auto plain = drawPlain(pairs);
             if (!plain)
@@ -296,7 +306,7 @@ void ClueChooser::Plain(std::vector<Clue>& clues, const std::vector<Clue>& extra
     // Where no one clue can stand in for it, two may: the formula and a plain clue beside it, both drawn afresh.
     const auto swapTwo = [&](size_t index) {
         const std::vector<Clue> said = clues;
-        const auto dull = Dull(clues, _size.entities);
+        const auto dull = dullness();
         for (int draw = 0; draw < MostPairDraws; ++draw) {
             const auto other = (index + 1 + _random.Below(clues.size() - 1)) % clues.size();
             const auto first = drawPlain(false);
@@ -318,25 +328,55 @@ void ClueChooser::Plain(std::vector<Clue>& clues, const std::vector<Clue>& extra
                 swapTwo(i);
         }
     }
+    // "Clive's fish was not 40 cm" beside "Hilda's fish was not 40 cm" is one denial said in two halves: "Neither Clive
+    // nor Hilda landed the 40 cm fish" says both, and a clue drawn afresh takes the other's place.
+    const auto merge = [&](size_t index, const Clue& half) {
+        const std::vector<Clue> said = clues;
+        const auto dull = dullness();
+        for (size_t other = 0; other < clues.size(); ++other) {
+            if (other == index || said[other].kind != ClueKind::Not)
+                continue;
+            const auto& h = half.entities;
+            const auto& o = said[other].entities;
+            for (const auto& [shared, mine, theirs] : {std::tuple{h[0], h[1], o[0] == h[0] ? o[1] : o[0]},
+                                                       std::tuple{h[1], h[0], o[0] == h[1] ? o[1] : o[0]}}) {
+                if (std::ranges::count(o, shared) == 0 || mine.category != theirs.category || mine == theirs)
+                    continue;
+                for (int draw = 0; draw < MostDraws; ++draw) {
+                    const auto plain = drawPlain(false);
+                    if (!plain)
+                        continue;
+                    clues[index] = {ClueKind::Neither, {shared, mine, theirs}};
+                    clues[other] = *plain;
+                    if (!EchoesAny(clues, clues[index]) && keeps(clues[other], dull - 1))
+                        return true;
+                    clues = said;
+                }
+            }
+        }
+        return false;
+    };
     // "Neither Miriam nor the recipe finder bought the 1880 book", where the puzzle needs nothing of Miriam's half,
     // says what no reader will use: it says only the half that counts, or gives way to a plainer clue.
     for (size_t i = 0; i < clues.size(); ++i) {
-        if (clues[i].kind != ClueKind::Neither)
+        if (!SaidAsNeither(clues[i]))
             continue;
         const Clue said = clues[i];
-        const auto dull = Dull(clues, _size.entities);
+        const auto dull = dullness();
+        std::optional<Clue> half;
         for (const size_t kept : {1, 2}) {
             clues[i] = {ClueKind::Not, {said.entities[0], said.entities[kept]}};
             const bool spare = !Solver::Ambiguous(_size, clues);
-            if (spare && keeps(clues[i], dull))
-                break;
-            clues[i] = said;
-            if (spare) {
-                if (!swap(clues[i], true))
-                    swapTwo(i);
+            if (spare && keeps(clues[i], dull - 1)) {
+                half.reset();
                 break;
             }
+            if (spare && !half)
+                half = clues[i];
+            clues[i] = said;
         }
+        if (half && !swap(clues[i], true) && !merge(i, *half))
+            swapTwo(i);
     }
     // "Of X and Y, one … and the other …" is a puzzle book's shape too, if a gentler one: swapped once the rest are.
     for (Clue& clue : clues) {
@@ -359,7 +399,7 @@ void ClueChooser::Plain(std::vector<Clue>& clues, const std::vector<Clue>& extra
             if (!named || Formal(*named, _size.entities) || TellsSecret(*named))
                 continue;
             const Clue said = clue;
-            const auto dull = Dull(clues, _size.entities);
+            const auto dull = dullness();
             clue = *named;
             if (!keeps(clue, dull))
                 clue = said;
@@ -455,6 +495,26 @@ std::optional<Clue> ClueChooser::Named(const Clue& clue, Entity described, Entit
         break;
     }
     return named;
+}
+
+std::ptrdiff_t ClueChooser::SpareHalves(const std::vector<Clue>& clues) const
+{
+    std::vector<Clue> said = clues;
+    std::ptrdiff_t spare = 0;
+    for (Clue& clue : said) {
+        if (!SaidAsNeither(clue))
+            continue;
+        const Clue neither = clue;
+        for (const size_t kept : {1, 2}) {
+            clue = {ClueKind::Not, {neither.entities[0], neither.entities[kept]}};
+            if (!Solver::Ambiguous(_size, said)) {
+                ++spare;
+                break;
+            }
+        }
+        clue = neither;
+    }
+    return spare;
 }
 
 bool ClueChooser::NoneSpare(const std::vector<Clue>& clues) const

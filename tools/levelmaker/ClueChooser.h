@@ -42,6 +42,8 @@ private:
     static std::optional<Clue> Named(const Clue& clue, Entity described, Entity name);
     /// As Prune leaves them: the solver cannot finish without any one.
     bool NoneSpare(const std::vector<Clue>& clues) const;
+    /// The "neither" clues of which one half alone, said in their place, leaves the puzzle as it is.
+    std::ptrdiff_t SpareHalves(const std::vector<Clue>& clues) const;
     bool ExtrasHelp(std::vector<Clue> clues, const std::vector<Clue>& extras) const;
     /// An extra clue states what no clue gives away, and makes the puzzle of the clues, graded `grade`, easier.
     bool Helps(std::vector<Clue> clues, const Clue& extra, std::optional<int> grade) const;
