@@ -342,6 +342,14 @@ TEST(Theme, ARussianNounIsNotSaidAgainAfterThan)
         const Theme theme = Checked(ReplaceAll(Picnic, "ru who: гость, пришедший с {1},", who));
         EXPECT_EQ(Phrasings(theme, Russian, {ClueKind::Less, {Apple, Plum}, 2}, 2), expected);
     }
+    // So where the phrase says its second subject first: «{B} сидел правее, чем {A}».
+    const Theme turned =
+        Checked(ReplaceAll(ReplaceAll(ReplaceAll(Picnic, "ru who: гость, пришедший с {1},",
+                                                 "ru who: гость, явившийся с {1}, | тот, кто явился с {1},"),
+                                      "ru less: {A} сидел~ левее, чем {B}", "ru less: {B} сидел~ правее, чем {A}"),
+                           "ru more: {A} сидел~ правее, чем {B}", "ru more: {B} сидел~ левее, чем {A}"));
+    for (const std::string& text : Phrasings(turned, Russian, {ClueKind::Less, {Apple, Plum}, 2}, 2))
+        EXPECT_TRUE(Contains(text, "чем тот, кто явился")) << text;
 }
 
 // "The budget is not in the helmet, and neither it nor …": "it" would point as well at the helmet.

@@ -1596,9 +1596,28 @@ std::string Narrator::Sentence(const Phrase& phrase, Entity a, Entity b, Blanks 
         before = Who(b);
         blanks.gender = before->gender;
     }
+    // «Пират, ходивший на «Фортуне», старше, чем ходивший на «Барракуде»»: the noun said again after «чем» is left out,
+    // and a bare participle reads as a clerk's; «тот, кто ходил на «Барракуде»» reads as a person says it.
+    const auto afterThan = [&](std::string text, const std::string& name, Entity entity, const std::string& other) {
+        if (_language != Russian || !Contains(phrase.text, "чем {" + name + "}"))
+            return text;
+        const size_t comma = text.find(", ");
+        if (comma == std::string::npos || Contains(text.substr(0, comma), " "))
+            return text;
+        const auto words = Split(text.substr(comma + 2), ' ');
+        if (words.empty() || !IsParticiple(words.front()) ||
+            !Lowered(other).starts_with(Lowered(text.substr(0, comma + 2))))
+            return text;
+        const auto& phrases = Phrases(entity.category, KeyOf(name));
+        const auto that = std::ranges::find_if(phrases, [](const Phrase& phrase) {
+            return std::ranges::any_of(std::array{"тот, ", "та, ", "то, ", "те, "},
+                                       [&](const char* head) { return phrase.text.starts_with(head); });
+        });
+        return that == phrases.end() ? text : SubjectOf(*that, entity).text;
+    };
     blanks.subject = [&](const std::string& name) {
         if (name == lead)
-            return subject.text;
+            return before ? afterThan(subject.text, lead, a, before->text) : subject.text;
         if (before && name == "B")
             return before->text;
         const Entity entity = name.starts_with('A') ? a : b;
@@ -1611,23 +1630,7 @@ std::string Narrator::Sentence(const Phrase& phrase, Entity a, Entity b, Blanks 
              afterPreposition && text.starts_with("того, ") && tries < Phrases(entity.category, KeyOf(name)).size();
              ++tries)
             text = Who(entity, KeyOf(name), true).text;
-        // «Пират, ходивший на «Фортуне», старше, чем ходивший на «Барракуде»»: the noun said again after «чем» is left
-        // out, and a bare participle reads as a clerk's; «тот, кто ходил на «Барракуде»» reads as a person says it.
-        if (_language == Russian && Contains(phrase.text, "чем {" + name + "}")) {
-            const size_t comma = text.find(", ");
-            const auto words = Split(text.substr(comma == std::string::npos ? 0 : comma + 2), ' ');
-            if (comma != std::string::npos && !Contains(text.substr(0, comma), " ") && !words.empty() &&
-                IsParticiple(words.front()) && Lowered(subject.text).starts_with(Lowered(text.substr(0, comma + 2)))) {
-                const auto& phrases = Phrases(entity.category, KeyOf(name));
-                const auto that = std::ranges::find_if(phrases, [](const Phrase& phrase) {
-                    return std::ranges::any_of(std::array{"тот, ", "та, ", "то, ", "те, "},
-                                               [&](const char* head) { return phrase.text.starts_with(head); });
-                });
-                if (that != phrases.end())
-                    text = SubjectOf(*that, entity).text;
-            }
-        }
-        return text;
+        return afterThan(std::move(text), name, entity, subject.text);
     };
     return Fill(phrase, blanks);
 }
