@@ -120,16 +120,16 @@ const std::vector<Form>& Forms()
         {"more", "ctt", [](const Words& w) { return Less(w[0], w[2], w[1]); }, {}, {}},
         {"less by", "cttn", [](const Words& w) { return Gap(w[0], w[1], w[2], w[3]); }, {}, {}},
         {"more by", "cttn", [](const Words& w) { return Gap(w[0], w[2], w[1], w[3]); }, {}, {}},
-        {"lesson/either", "ttt", either, {}, {}},
-        {"either/identity", "ttt", either, {"either"}, {"либо|или"}},
+        {"lesson/either", "ttt", either, {}, {}, true},
+        {"either/identity", "ttt", either, {"either"}, {"либо|или"}, true},
         // «Лопатой работала либо Лейла, либо тот, кто копал на глубине 2 м.»
-        {"either/fronted", "ttt", either, {}, {"либо"}},
+        {"either/fronted", "ttt", either, {}, {"либо"}, true},
         {"either/or-not-both", "ttt", either, {"or", "not both"}, {"или же", "не то и другое"}},
         {"either/predicates-not-both", "ttt", either, {"either", "not both"}, {"либо|или", "не то и другое"}},
-        {"either/shared", "ttt", either, {"either"}, {"либо|или"}},
+        {"either/shared", "ttt", either, {"either"}, {"либо|или"}, true},
         // "Kuzma met the elk or the badger."
-        {"either/shared-or", "ttt", either, {"or"}, {}},
-        {"either/subjects", "ttt", either, {"either"}, {"либо|или"}},
+        {"either/shared-or", "ttt", either, {"or"}, {}, true},
+        {"either/subjects", "ttt", either, {"either"}, {"либо|или"}, true},
         {"either/apart", "ttt", eitherApart, {"different", "one of them"}, {"разные", one}},
         // «Либо Роман, либо автор вазы выбрал янтарную глазурь, и это разные ученики.»
         {"either/subjects-apart", "ttt", eitherApart, {}, {"либо", "разные"}},
@@ -342,6 +342,7 @@ void CheckLevel(const Level& level, const std::string& language, const json& wor
     };
     const Formula solution = level.Solution();
     Formulas meanings;
+    Formulas orBoth;
     bool whole = true;
     for (const bool extra : {false, true}) {
         const Formulas& logic = extra ? level.extraClues : level.clues;
@@ -374,8 +375,13 @@ void CheckLevel(const Level& level, const std::string& language, const json& wor
                 fault(fmt::format("{} says less than its logic: {}", clue, text));
             else if (!Follows(level, {logic[i]}, meaning))
                 fault(fmt::format("{} says more than its logic: {}", clue, text));
-            if (!extra)
+            if (!extra) {
                 meanings.push_back(meaning);
+                Formula either = meaning;
+                if (form.orBoth && either.op == Formula::Operator::Xor)
+                    either.op = Formula::Operator::Or;
+                orBoth.push_back(either);
+            }
         }
     }
     if (!whole)
@@ -384,6 +390,10 @@ void CheckLevel(const Level& level, const std::string& language, const json& wor
         fault("the clues, read literally, allow another solution");
         return;
     }
+    // "Either Mortimer or the 200-year ghost haunts the lift" is exclusive to most readers, but one who takes it as
+    // "one or both" must not find a second answer where Mortimer is that ghost.
+    if (!Follows(level, orBoth, solution))
+        fault("the clues, with \"either … or\" read as one or both, allow another solution");
     const Deduction deduction = Deduce(meanings, level.categories, level.entities);
     const auto people = level.People();
     int open = 0;

@@ -24,6 +24,8 @@ struct Form {
     /// frame's name cannot drift from its text.
     std::vector<std::string> english;
     std::vector<std::string> russian;
+    /// Said with a bare "either … or", which a reader may take as "one or both".
+    bool orBoth = false;
 };
 
 const Form* FindForm(const std::string& name);

@@ -25,6 +25,15 @@ TEST(Wording, ANeitherThatLeavesTwoPeopleUnpartedFails)
         }));
 }
 
+TEST(Wording, AnEitherThatHoldsOnlyIfExclusiveFails)
+{
+    EXPECT_EQ(WordingFaults(PONDREL_CONTENT_TESTS_DIR "/either"),
+              (std::vector<std::string>{
+                  "da0015 en: the clues, with \"either … or\" read as one or both, allow another solution",
+                  "da0015 ru: the clues, with \"either … or\" read as one or both, allow another solution",
+              }));
+}
+
 TEST(Wording, FindsWholeWordsInEitherCase)
 {
     struct Case {

@@ -172,6 +172,12 @@ TEST(ClueChooserTest, PlainerCluesKeepThePuzzle)
             pairsTwiceAfter += pairsTwice(clues);
             spareBefore += SpareHalves(size, before);
             spareAfter += SpareHalves(size, clues);
+            // "Either Mortimer or the 200-year ghost …", said without "not both", holds for a reader who takes it
+            // as "one or both", whatever was swapped in beside it.
+            auto asRead = clues;
+            for (Clue& clue : asRead)
+                clue.inclusive = clue.inclusive || (clue.kind == ClueKind::Either && clue.loose);
+            EXPECT_FALSE(Solver::Ambiguous(size, asRead)) << where;
             // A clue drawn afresh brings no spare half of its own.
             EXPECT_LE(SpareHalves(size, clues), SpareHalves(size, before)) << where;
             gluedBefore += glued(before);

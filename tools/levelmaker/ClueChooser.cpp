@@ -216,8 +216,13 @@ void ClueChooser::Prune(std::vector<Clue>& clues)
 
 bool ClueChooser::AllNeeded(const std::vector<Clue>& clues) const
 {
-    for (size_t i = 0; i < clues.size(); ++i) {
-        if (!Solver::Ambiguous(_size, Without(clues, i)))
+    // As the shipped logic has it, with every "either" exclusive: a clue that only a reader of "one or both" needs is
+    // one that the exclusive reader could spare.
+    std::vector<Clue> exclusive = clues;
+    for (Clue& clue : exclusive)
+        clue.inclusive = false;
+    for (size_t i = 0; i < exclusive.size(); ++i) {
+        if (!Solver::Ambiguous(_size, Without(exclusive, i)))
             return false;
     }
     return true;
@@ -239,11 +244,12 @@ void ClueChooser::Loosen(std::vector<Clue>& clues) const
             clue.loose = Grade(clues) == grade;
         }
         // "Either Ada or the apple guest took seat 1" need not also say that the two differ where a reader who takes
-        // it to mean "one or both" solves the level just as well.
+        // it to mean "one or both" solves the level just as well; from here on it is graded as such a reader takes it,
+        // so that no clue swapped in later leans on its "not both".
         if (clue.kind == ClueKind::Either && clue.entities[1].category != clue.entities[2].category) {
             clue.inclusive = true;
             clue.loose = Grade(clues) == grade;
-            clue.inclusive = false;
+            clue.inclusive = clue.loose;
         }
         // Of a roll of subjects that all differ, one may be what none of the others is, if the others are told apart
         // elsewhere.
