@@ -125,6 +125,12 @@ bool SaidAsNeither(const Clue& clue)
            (clue.kind == ClueKind::Different && clue.loose && clue.entities.size() == 3);
 }
 
+/// One half of a "neither" said alone: "Clive did not land the 40 cm fish".
+Clue HalfOf(const Clue& neither, size_t kept)
+{
+    return {ClueKind::Not, {neither.entities[0], neither.entities[kept]}};
+}
+
 /// Whether a person would not have written the clue so, among the others. "Of X and Y, one … and the other …" is a
 /// shape a reader takes once; said twice in a level, it is a form.
 bool Dull(const Clue& clue, const std::vector<Clue>& clues, int entities)
@@ -275,11 +281,13 @@ void ClueChooser::Plain(std::vector<Clue>& clues, const std::vector<Clue>& extra
     // With one clue changed in place: a puzzle as good, about as hard, and with at most `dull` clues a person would not
     // have written so.
     const auto keeps = [&](const Clue& changed, std::ptrdiff_t dull) {
-        if (EchoesAny(clues, changed) || Dull(clues, _size.entities) > dull)
+        // Spare halves cost a solve each: they are counted last, once the rest holds.
+        const auto formal = Dull(clues, _size.entities);
+        if (EchoesAny(clues, changed) || formal > dull)
             return false;
         const auto other = Grade(clues);
         return other && std::abs(*other - grade) <= std::max(1, grade / PlainGradeShare) && Varied(clues) &&
-               NoneSpare(clues) && ExtrasHelp(clues, extras) && dullness() <= dull;
+               NoneSpare(clues) && ExtrasHelp(clues, extras) && formal + SpareHalves(clues) <= dull;
     };
     // A true clue drawn afresh that reads as a person would say it.
     const auto drawPlain = [&](bool pairs) -> std::optional<Clue> {
@@ -371,7 +379,7 @@ void ClueChooser::Plain(std::vector<Clue>& clues, const std::vector<Clue>& extra
         const auto dull = dullness();
         std::optional<Clue> half;
         for (const size_t kept : {1, 2}) {
-            clues[i] = {ClueKind::Not, {said.entities[0], said.entities[kept]}};
+            clues[i] = HalfOf(said, kept);
             const bool spare = !Solver::Ambiguous(_size, clues);
             if (spare && keeps(clues[i], dull - 1)) {
                 half.reset();
@@ -512,7 +520,7 @@ std::ptrdiff_t ClueChooser::SpareHalves(const std::vector<Clue>& clues) const
             continue;
         const Clue neither = clue;
         for (const size_t kept : {1, 2}) {
-            clue = {ClueKind::Not, {neither.entities[0], neither.entities[kept]}};
+            clue = HalfOf(neither, kept);
             if (!Solver::Ambiguous(_size, said)) {
                 ++spare;
                 break;
