@@ -994,11 +994,8 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
     // «Из космонавта, чинившего насос, и космонавта, потерявшего носок» says the noun twice in a breath: where the
     // theme has it, «того, кто …» goes in its place.
     const auto ofWhom = [&](Entity entity) {
-        const auto& phrases = Phrases(entity.category, "who.gen");
-        const auto that = std::ranges::find_if(phrases, [](const Phrase& phrase) {
-            return phrase.text.starts_with("того, ") || phrase.text.starts_with("той, ");
-        });
-        return that == phrases.end() ? Who(entity, "who.gen") : SubjectOf(*that, entity);
+        const Phrase* that = OpeningOn(entity.category, "who.gen", {"того, ", "той, "});
+        return that ? SubjectOf(*that, entity) : Who(entity, "who.gen");
     };
     if (frames.empty() && hasGenitive(a) && hasGenitive(b)) {
         const bool both = !IsName(a) && !IsName(b);
@@ -1608,12 +1605,8 @@ std::string Narrator::Sentence(const Phrase& phrase, Entity a, Entity b, Blanks 
         if (words.empty() || !IsParticiple(words.front()) ||
             !Lowered(other).starts_with(Lowered(text.substr(0, comma + 2))))
             return text;
-        const auto& phrases = Phrases(entity.category, KeyOf(name));
-        const auto that = std::ranges::find_if(phrases, [](const Phrase& phrase) {
-            return std::ranges::any_of(std::array{"тот, ", "та, ", "то, ", "те, "},
-                                       [&](const char* head) { return phrase.text.starts_with(head); });
-        });
-        return that == phrases.end() ? text : SubjectOf(*that, entity).text;
+        const Phrase* that = OpeningOn(entity.category, KeyOf(name), {"тот, ", "та, ", "то, ", "те, "});
+        return that ? SubjectOf(*that, entity).text : text;
     };
     blanks.subject = [&](const std::string& name) {
         if (name == lead)
@@ -1643,6 +1636,16 @@ const std::vector<Phrase>& Narrator::Phrases(int category, const std::string& ke
         throw SourceError(owner.place,
                           fmt::format("{} lacks \"{} {}\"", owner.title[English], LanguageCodes[_language], key));
     return found->second;
+}
+
+const Phrase* Narrator::OpeningOn(int category, const std::string& key,
+                                  std::initializer_list<std::string_view> heads) const
+{
+    const auto& phrases = Phrases(category, key);
+    const auto that = std::ranges::find_if(phrases, [&](const Phrase& phrase) {
+        return std::ranges::any_of(heads, [&](std::string_view head) { return phrase.text.starts_with(head); });
+    });
+    return that == phrases.end() ? nullptr : &*that;
 }
 
 const Phrase& Narrator::NextPhrase(int category, const std::string& key)

@@ -4,7 +4,9 @@
 #include "Random.h"
 
 #include <array>
+#include <initializer_list>
 #include <set>
+#include <string_view>
 
 namespace levelmaker {
 
@@ -125,6 +127,8 @@ private:
     static bool Turned(const Subject& first, const Subject& second, Entity secondEntity);
     std::string Sentence(const Phrase& phrase, Entity a, Entity b, Blanks blanks);
     const std::vector<Phrase>& Phrases(int category, const std::string& key) const;
+    /// The first of a category's phrases that opens on one of `heads`, as «тот, кто …» does; null if none.
+    const Phrase* OpeningOn(int category, const std::string& key, std::initializer_list<std::string_view> heads) const;
     const Phrase& NextPhrase(int category, const std::string& key);
     size_t Turn(const std::string& list, size_t length);
 
