@@ -284,8 +284,8 @@ TEST(Theme, ASwapOfTwoDescriptionsSaysThePairFirst)
     const Theme theme = Checked(ReplaceAll(Picnic, "ru who: гость, пришедший с {1},",
                                            "ru who: гость, пришедший с {1},\nru who.gen: гостя, пришедшего с {1},"));
     EXPECT_EQ(Phrasings(theme, Russian, {ClueKind::Pairs, {Apple, Plum, Seat1, Seat3}}, 4),
-              (std::set<std::string>{"Из гостя, пришедшего с яблоком, и гостя, пришедшего со сливой, один сидел на "
-                                     "месте 1, а другой — на месте 3."}));
+              (std::set<std::string>{"Из двоих — гостя, пришедшего с яблоком, и гостя, пришедшего со сливой, — один "
+                                     "сидел на месте 1, а другой — на месте 3."}));
     EXPECT_EQ(Phrasings(theme, Russian, {ClueKind::Pairs, {Ada, Bob, Seat1, Seat3}}, 4),
               (std::set<std::string>{"Либо Ада сидела на месте 1, а Боб — на месте 3, либо наоборот."}));
     // Nor is the noun said twice in a breath where the theme has «того, кто …».
@@ -293,8 +293,8 @@ TEST(Theme, ASwapOfTwoDescriptionsSaysThePairFirst)
         Picnic, "ru who: гость, пришедший с {1},",
         "ru who: гость, пришедший с {1},\nru who.gen: гостя, пришедшего с {1}, | того, кто приходил с {1},"));
     EXPECT_EQ(Phrasings(that, Russian, {ClueKind::Pairs, {Apple, Plum, Seat1, Seat3}}, 4),
-              (std::set<std::string>{"Из того, кто приходил с яблоком, и того, кто приходил со сливой, один сидел на "
-                                     "месте 1, а другой — на месте 3."}));
+              (std::set<std::string>{"Из двоих — того, кто приходил с яблоком, и того, кто приходил со сливой, — один "
+                                     "сидел на месте 1, а другой — на месте 3."}));
 }
 
 // Turned round, a comparison takes words that lead with its other half, even where the theme's "less" can lead with

@@ -999,11 +999,18 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
     };
     if (frames.empty() && hasGenitive(a) && hasGenitive(b)) {
         const bool both = !IsName(a) && !IsName(b);
-        frames.push_back({fmt::format("из {} и {} {} {}, а {} {}", both ? ofWhom(a).text : Who(a, "who.gen").text,
-                                      both ? ofWhom(b).text : Who(b, "who.gen").text, agreeing("{один|одна|одни|одно}"),
-                                      one, another, rest),
-                          "pairs/of",
-                          {0, 1, 2, 3}});
+        const std::string pair = fmt::format("{} и {}", both ? ofWhom(a).text : Who(a, "who.gen").text,
+                                             both ? ofWhom(b).text : Who(b, "who.gen").text);
+        // «Из того, кто …, и того, кто …, один …» reads as a calque; set off as «из двоих — …, —», a described
+        // pair reads as said aloud. Two names need no such aside.
+        const std::string whole =
+            IsName(a) && IsName(b)
+                ? pair
+                : fmt::format("{} — {} —", _theme.people && gender != Gender::Feminine ? "двоих" : "двух", pair);
+        frames.push_back(
+            {fmt::format("из {} {} {}, а {} {}", whole, agreeing("{один|одна|одни|одно}"), one, another, rest),
+             "pairs/of",
+             {0, 1, 2, 3}});
     }
     // «Один из двоих — A или B — …» reads as a case gone wrong; with nothing else to say it with, the two are named
     // and the facts follow them.
