@@ -541,9 +541,10 @@ TEST(Theme, WhoeverStandsOnlyWhereItReadsAsOneSubject)
 // "Three different guests" is a ledger's count; where the theme names its subjects as people, so does the roll.
 TEST(Theme, ARollOfPeopleSaysPeople)
 {
-    const Theme theme =
-        WithHats(ReplaceAll(ReplaceAll(Picnic, "en noun: guest; guests", "en noun: guest; guests; people"),
-                            "ru noun: гость; гости", "ru noun: гость; гости; люди"));
+    const std::string people =
+        ReplaceAll(ReplaceAll(Picnic, "en noun: guest; guests", "en noun: guest; guests; people"),
+                   "ru noun: гость; гости", "ru noun: гость; гости; люди");
+    const Theme theme = WithHats(people);
     const std::vector<std::pair<Language, std::string>> cases{
         {English, "The guest with the apple, the one in seat 1 and Ada are three different people, and none of them "
                   "wore the red "
@@ -555,6 +556,17 @@ TEST(Theme, ARollOfPeopleSaysPeople)
         const auto said = Phrasings(theme, language, {ClueKind::Different, {Ada, Apple, Seat1, {3, 0}}}, 8);
         EXPECT_TRUE(said.contains(expected)) << *said.begin();
     }
+    // «Тот, кто …, гость, пришедший …, и Ада» reads the second as the first's apposition: where the theme has
+    // «тот, кто», the roll says it of every description, or of none where «Тот, кто» has led too many clues.
+    const Theme that =
+        WithHats(ReplaceAll(ReplaceAll(people, "ru who: гость, пришедший с {1},", "ru who: тот, кто пришёл с {1},"),
+                            "ru who: гость на месте {1}", "ru who: гость на месте {1} | тот, кто сидел на месте {1},"));
+    const auto said = Phrasings(that, Russian, {ClueKind::Different, {Ada, Apple, Seat1, {3, 0}}}, 8);
+    EXPECT_TRUE(said.contains("Тот, кто пришёл с яблоком, тот, кто сидел на месте 1, и Ада — три разных человека, и "
+                              "никто из них не носил красную шляпу."))
+        << *said.begin();
+    for (const std::string& text : said)
+        EXPECT_FALSE(Contains(Lowered(text), "тот, кто") && Contains(Lowered(text), "гость")) << text;
 }
 
 // Where other clues tell the three apart, a roll of four says only what none of them is; a name is listed last, and a

@@ -1070,10 +1070,35 @@ Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)
     std::vector<int> roles(entities.size());
     std::iota(roles.begin(), roles.end(), 0);
     std::ranges::stable_partition(roles, [&](int role) { return IsName(entities[role]); });
+    // «Тот, кто потерял фару, водитель, ехавший …, и Дафна» reads the second as the first's apposition: in a Russian
+    // roll of people, the descriptions all say «тот, кто …» or none does, as far as the theme's words allow. The first
+    // says it where it may; the rest follow it.
+    std::optional<bool> that;
+    const auto listed = [&](Entity entity) {
+        if (_language != Russian || !_theme.people || IsName(entity))
+            return Who(entity);
+        const auto& phrases = Phrases(entity.category, "who");
+        if (!that) {
+            for (const Phrase& phrase : phrases) {
+                if (Loose(phrase.text) && !Barred(phrase, entity)) {
+                    that = true;
+                    return SubjectOf(phrase, entity);
+                }
+            }
+            Subject subject = Who(entity);
+            that = Loose(Lowered(subject.text));
+            return subject;
+        }
+        for (const Phrase& phrase : phrases) {
+            if (Loose(phrase.text) == *that)
+                return SubjectOf(phrase, entity);
+        }
+        return Who(entity);
+    };
     std::vector<Subject> subjects;
     std::vector<std::string> texts;
     for (const int role : roles) {
-        subjects.push_back(Who(entities[role]));
+        subjects.push_back(listed(entities[role]));
         texts.push_back(subjects.back().text);
     }
     const bool three = subjects.size() == 3;
