@@ -411,7 +411,7 @@ TEST(Theme, APointedBackSubjectRepeatsTheDenialLeastOfAll)
 }
 
 /// The picnic with a fourth category, hats.
-Theme WithHats(const std::string& from = Picnic)
+Theme WithHats(const std::string& from = Picnic, const std::string& more = "")
 {
     const std::string hats = R"([category Hat = Шляпа]
 - Red = Красная; красную; красной
@@ -425,7 +425,7 @@ ru who: гость в {2} шляпе
 ru is: {носил|носила|носили} {1} шляпу
 ru not: не {носил|носила|носили} {1} шляпу
 ru ask: кто в какой шляпе
-[level cs0101])";
+)" + more + "[level cs0101]";
     return Checked(ReplaceAll(ReplaceAll(from, "[level cs0101]", hats), "use: Guest, Fruit, Seat",
                               "use: Guest, Fruit, Seat, Hat"));
 }
@@ -621,6 +621,18 @@ TEST(Theme, ARussianRollOfPeopleComesBeforeWhatNoneOfThemDid)
         << *said.begin();
     for (const std::string& text : said)
         EXPECT_FALSE(Contains(text, "все трое")) << text;
+}
+
+// «Гость на месте 1 и гость на месте 3 — это тот, кто …, и тот, кто …, в каком-то порядке» reads as a formula: the
+// same two subjects are said from the pair that the theme can say «из двоих — …».
+TEST(Theme, APairWithNoGenitiveIsSaidFromTheOtherPair)
+{
+    const Theme theme = WithHats(ReplaceAll(Picnic, "ru who: гость, пришедший с {1},",
+                                            "ru who: гость, пришедший с {1},\nru who.gen: того, кто пришёл с {1},"),
+                                 "ru who.gen: того, кто был в {2} шляпе,\n");
+    EXPECT_EQ(Phrasings(theme, Russian, {ClueKind::Pairs, {Seat1, Seat3, Apple, {3, 0}}}, 4),
+              (std::set<std::string>{"Из двоих — того, кто пришёл с яблоком, и того, кто был в красной шляпе, — один "
+                                     "сидел на месте 1, а другой — на месте 3."}));
 }
 
 // «Та, что пришла с яблоком» is a woman, and «этот гость» would make her a man.

@@ -1012,6 +1012,16 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
              "pairs/of",
              {0, 1, 2, 3}});
     }
+    // «A и B — это C и D, в каком-то порядке» reads as a formula. The two pairs are the same two subjects, so where the
+    // second can be said «из двоих — …», the clue is said of it, with the first pair's facts.
+    if (frames.empty() && !IsName(a) && !IsName(b) && hasGenitive(c) && hasGenitive(d)) {
+        Frames turned = Pairs(c, d, a, b);
+        for (Said& frame : turned) {
+            for (int& role : frame.roles)
+                role = (role + 2) % 4;
+        }
+        return turned;
+    }
     // «Один из двоих — A или B — …» reads as a case gone wrong; with nothing else to say it with, the two are named
     // and the facts follow them.
     if (frames.empty()) {
