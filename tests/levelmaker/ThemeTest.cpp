@@ -188,6 +188,11 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
          English,
          {"Either Ada or the guest with the apple took seat 1.",
           "The guest in seat 1 was either Ada or the one with the apple."}},
+        // Of two names, what was done leads, and the two who may have done it come last, as Russian puts what is new.
+        {{ClueKind::Either, {Apple, Bob, {0, 2}}},
+         Russian,
+         {"С яблоком пришёл либо Боб, либо Сай.", "Либо Боб, либо Сай пришёл с яблоком.",
+          "Гость, пришедший с яблоком, — это либо Боб, либо Сай."}},
         // One verb for a woman and a man agrees with the nearer, after what was done, and the man goes first.
         {{ClueKind::Either, {Seat1, Apple, Ada}, 0, 0, true},
          Russian,
@@ -633,6 +638,21 @@ TEST(Theme, APairWithNoGenitiveIsSaidFromTheOtherPair)
     EXPECT_EQ(Phrasings(theme, Russian, {ClueKind::Pairs, {Seat1, Seat3, Apple, {3, 0}}}, 4),
               (std::set<std::string>{"Из двоих — того, кто пришёл с яблоком, и того, кто был в красной шляпе, — один "
                                      "сидел на месте 1, а другой — на месте 3."}));
+}
+
+// «Год назад не приходили ни Ада, ни Боб» would say when the deed was not done: an age said as years ago stays
+// after its verb.
+TEST(Theme, YearsAgoDoNotLeadADeed)
+{
+    const Theme theme = Checked(ReplaceAll(
+        ReplaceAll(Picnic, "ru is: {пришёл|пришла|пришли} с {1}", "ru is: {пришёл|пришла|пришли} с {1} год назад"),
+        "ru not: не приходил~ с {1}", "ru not: не приходил~ с {1} год назад"));
+    for (const Clue& clue :
+         {Clue{ClueKind::Either, {Apple, Bob, {0, 2}}}, Clue{ClueKind::Neither, {Apple, Ada, Bob}}}) {
+        for (const std::string& text : Phrasings(theme, Russian, clue, 4)) {
+            EXPECT_FALSE(text.starts_with("С яблоком") || text.starts_with("Год назад")) << text;
+        }
+    }
 }
 
 // «Та, что пришла с яблоком» is a woman, and «этот гость» would make her a man.

@@ -664,10 +664,19 @@ Narrator::Frames Narrator::EitherInRussian(Entity a, Entity b, Entity c, bool ap
             }
             return {identity};
         }
-        return WithIdentity({fmt::format("либо {}, либо {} {}", first.text, second.text, Plain("is", a, first.gender)),
-                             "either/subjects",
-                             {0, 1, 2}},
-                            identity);
+        Frames frames =
+            WithIdentity({fmt::format("либо {}, либо {} {}", first.text, second.text, Plain("is", a, first.gender)),
+                          "either/subjects",
+                          {0, 1, 2}},
+                         identity);
+        // «Фару потерял либо Берти, либо Энцо»: the two who may have done it go last, where Russian puts what is new;
+        // «Либо Берти, либо Энцо потерял фару» lays the stress on the deed. Two descriptions would hang off the verb.
+        if (const auto deed = Deed(a, first.gender); deed && (IsName(b) || IsName(c))) {
+            frames.insert(
+                frames.begin(),
+                {fmt::format("{} либо {}, либо {}", *deed, first.text, second.text), "either/fronted", {0, 1, 2}});
+        }
+        return frames;
     }
     if (IsName(b) || IsName(c)) {
         const auto [first, second] = std::array{Who(b), Who(c)};
@@ -1580,7 +1589,9 @@ std::optional<std::string> Narrator::Deed(Entity entity, Gender gender, bool den
     // not open on a number, so «Заплатила 20 франков не она».
     const auto words = Split(*said, ' ');
     const size_t verb = denied && words.front() == "не" ? 2 : 1;
-    const bool fronted = words.size() > verb && !std::isdigit(static_cast<unsigned char>(words[verb].front()));
+    // Nor on «четыре года назад», which would set when the deed was not done: «Четыре года назад не родилась ни …».
+    const bool fronted = words.size() > verb && !std::isdigit(static_cast<unsigned char>(words[verb].front())) &&
+                         words.back() != "назад";
     if (!fronted)
         return *said;
     // A clause within the deed («новинку, которая работает на пару,») is closed before the verb that follows it.
