@@ -355,6 +355,23 @@ TEST(Theme, ARussianNounIsNotSaidAgainAfterThan)
                            "ru more: {A} сидел~ правее, чем {B}", "ru more: {B} сидел~ левее, чем {A}"));
     for (const std::string& text : Phrasings(turned, Russian, {ClueKind::Less, {Apple, Plum}, 2}, 2))
         EXPECT_TRUE(Contains(text, "чем тот, кто явился")) << text;
+    // And in the genitive, after «чем у».
+    std::string genitive = Picnic;
+    for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+             {"- Ada = Ада (f)", "- Ada = Ада; Ады (f)"},
+             {"- Bob = Боб", "- Bob = Боб; Боба"},
+             {"- Cy = Сай", "- Cy = Сай; Сая"},
+             {"ru who: {T}", "ru who: {T}\nru who.gen: {1}"},
+             {"ru who: гость, пришедший с {1},",
+              "ru who: гость, явившийся с {1},\nru who.gen: гостя, явившегося с {1}, | того, кто явился с {1},"},
+             {"ru who: гость на месте {1}", "ru who: гость на месте {1}\nru who.gen: гостя на месте {1}"},
+             {"ru less: {A} сидел~ левее, чем {B}", "ru less: у {A.gen} место левее, чем у {B.gen}"},
+             {"ru more: {A} сидел~ правее, чем {B}", "ru more: у {A.gen} место правее, чем у {B.gen}"}})
+        genitive = ReplaceAll(genitive, from, to);
+    const Theme owned = Checked(genitive);
+    EXPECT_EQ(Phrasings(owned, Russian, {ClueKind::Less, {Apple, Plum}, 2}, 2),
+              (std::set<std::string>{"У гостя, явившегося с яблоком, место левее, чем у того, кто явился со сливой.",
+                                     "У того, кто явился со сливой, место правее, чем у того, кто явился с яблоком."}));
 }
 
 // "The budget is not in the helmet, and neither it nor …": "it" would point as well at the helmet.

@@ -245,13 +245,17 @@ std::string TheOneAgain(const std::string& text, const std::set<std::string>& he
 }
 
 /// «Изобретатель, извинявшийся за запах» and then the same noun's participle: «…, чем извинявшийся за пену».
-bool IsParticiple(const std::string& word)
+bool IsParticiple(const std::string& word, bool genitive = false)
 {
     static const std::array<std::string_view, 12> endings{"вший", "вшая", "вшее", "вшие", "щий",  "щая",
                                                           "щее",  "щие",  "ший",  "шая",  "нный", "нная"};
+    // «…, чем у пчеловода, поймавшего рой в автобусе».
+    static const std::array<std::string_view, 9> genitives{"вшего", "вшей", "вших",  "щего", "щей",
+                                                           "щих",   "шего", "нного", "нной"};
     // «Извинявшийся» is «извинявший» with its reflexive ending.
     const std::string_view stem = word.ends_with("ся") ? std::string_view(word).substr(0, word.size() - 4) : word;
-    return std::ranges::any_of(endings, [&](std::string_view ending) { return stem.ends_with(ending); });
+    const auto ends = [&](std::string_view ending) { return stem.ends_with(ending); };
+    return std::ranges::any_of(endings, ends) || (genitive && std::ranges::any_of(genitives, ends));
 }
 
 std::string WithoutNounAgain(std::string text, const std::string& form)
@@ -1647,18 +1651,21 @@ std::string Narrator::Sentence(const Phrase& phrase, Entity a, Entity b, Blanks 
         blanks.gender = before->gender;
     }
     // «Пират, ходивший на «Фортуне», старше, чем ходивший на «Барракуде»»: the noun said again after «чем» is left out,
-    // and a bare participle reads as a clerk's; «тот, кто ходил на «Барракуде»» reads as a person says it.
+    // and a bare participle reads as a clerk's; «тот, кто ходил на «Барракуде»» reads as a person says it. So after
+    // «чем у»: «У пчеловода, поймавшего рой в амбаре, больше ульев, чем у того, кто поймал рой в автобусе».
     const auto afterThan = [&](std::string text, const std::string& name, Entity entity, const std::string& other) {
-        if (_language != Russian || !Contains(phrase.text, "чем {" + name + "}"))
+        if (_language != Russian ||
+            (!Contains(phrase.text, "чем {" + name + "}") && !Contains(phrase.text, "чем у {" + name + "}")))
             return text;
         const size_t comma = text.find(", ");
         if (comma == std::string::npos || Contains(text.substr(0, comma), " "))
             return text;
         const auto words = Split(text.substr(comma + 2), ' ');
-        if (words.empty() || !IsParticiple(words.front()) ||
+        if (words.empty() || !IsParticiple(words.front(), Contains(phrase.text, "чем у {" + name + "}")) ||
             !Lowered(other).starts_with(Lowered(text.substr(0, comma + 2))))
             return text;
-        const Phrase* that = OpeningOn(entity.category, KeyOf(name), {"тот, ", "та, ", "то, ", "те, "});
+        const Phrase* that =
+            OpeningOn(entity.category, KeyOf(name), {"тот, ", "та, ", "то, ", "те, ", "того, ", "той, ", "тех, "});
         return that ? SubjectOf(*that, entity).text : text;
     };
     blanks.subject = [&](const std::string& name) {
