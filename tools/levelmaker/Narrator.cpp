@@ -1654,14 +1654,14 @@ std::string Narrator::Sentence(const Phrase& phrase, Entity a, Entity b, Blanks 
     // and a bare participle reads as a clerk's; «тот, кто ходил на «Барракуде»» reads as a person says it. So after
     // «чем у»: «У пчеловода, поймавшего рой в амбаре, больше ульев, чем у того, кто поймал рой в автобусе».
     const auto afterThan = [&](std::string text, const std::string& name, Entity entity, const std::string& other) {
-        if (_language != Russian ||
-            (!Contains(phrase.text, "чем {" + name + "}") && !Contains(phrase.text, "чем у {" + name + "}")))
+        const bool genitive = Contains(phrase.text, "чем у {" + name + "}");
+        if (_language != Russian || (!genitive && !Contains(phrase.text, "чем {" + name + "}")))
             return text;
         const size_t comma = text.find(", ");
         if (comma == std::string::npos || Contains(text.substr(0, comma), " "))
             return text;
         const auto words = Split(text.substr(comma + 2), ' ');
-        if (words.empty() || !IsParticiple(words.front(), Contains(phrase.text, "чем у {" + name + "}")) ||
+        if (words.empty() || !IsParticiple(words.front(), genitive) ||
             !Lowered(other).starts_with(Lowered(text.substr(0, comma + 2))))
             return text;
         const Phrase* that =
