@@ -503,6 +503,17 @@ TEST(Theme, TheOneStandsOnlyForASubject)
     EXPECT_GT(said, 0);
 }
 
+// A noun of two words is one head: "the one guest with the plum" was said when only its first word was taken.
+TEST(Theme, TheOneStandsForANounOfSeveralWords)
+{
+    std::string source = ReplaceAll(Picnic, "en noun: guest; guests", "en noun: party guest; party guests");
+    source = ReplaceAll(source, "en who: the guest with", "en who: the party guest with");
+    source = ReplaceAll(source, "en who: the guest in", "en who: the party guest in");
+    EXPECT_EQ(Phrasings(Checked(source), English, {ClueKind::Less, {Apple, Plum}, 2}, 4),
+              (std::set<std::string>{"The party guest with the apple sat left of the one with the plum.",
+                                     "The party guest with the plum sat right of the one with the apple."}));
+}
+
 // Where the theme can say a fact of the thing a subject has, two things are never told apart through their owner.
 TEST(Theme, AFactOfTwoThingsIsSaidOfTheThing)
 {

@@ -210,19 +210,36 @@ std::string TheOneAgain(const std::string& text, const std::set<std::string>& he
     static const std::set<std::string> following{"who", "whose", "that",   "with",   "in",      "on",     "at",
                                                  "by",  "from",  "aboard", "asking", "dressed", "wearing"};
     auto words = Split(WithoutLooseWhoever(text, noun, mayLead), ' ');
+    // A head of several words ("the way in with the hook") is one noun: "the one" stands for all of it.
+    const auto headAt = [&](size_t at) {
+        size_t longest = 1;
+        for (const std::string& head : heads) {
+            const auto parts = Split(head, ' ');
+            if (parts.size() > longest && at + parts.size() < words.size() &&
+                std::equal(parts.begin(), parts.end(), words.begin() + static_cast<std::ptrdiff_t>(at)))
+                longest = parts.size();
+        }
+        return longest;
+    };
     // Each noun said after "the", with the word that followed it first: "the presenter interrupted by the kettle" and
     // "the one interrupted by the drill".
     std::map<std::string, std::string> seen;
     for (size_t i = 0; i + 2 < words.size(); ++i) {
-        const std::string& head = words[i + 1];
-        if (Lowered(words[i]) != "the" || head.empty() || !std::isalpha(static_cast<unsigned char>(head.front())))
+        if (Lowered(words[i]) != "the" || words[i + 1].empty() ||
+            !std::isalpha(static_cast<unsigned char>(words[i + 1].front())))
             continue;
-        const auto [first, fresh] = seen.emplace(head, words[i + 2]);
+        const size_t length = headAt(i + 1);
+        const auto begin = words.begin() + static_cast<std::ptrdiff_t>(i) + 1;
+        const std::string head = Join(std::span(words).subspan(i + 1, length), " ");
+        const std::string& next = words[i + 1 + length];
+        const auto [first, fresh] = seen.emplace(head, next);
         // "The one of the tapestry" is not said; "the one interrupted by" is.
-        const bool alike = first->second == words[i + 2] && words[i + 2] != "of";
+        const bool alike = first->second == next && next != "of";
         // Only a subject's description: "raised the alarm at 2:00" after "the alarm at 1:30" is no "one".
-        if (!fresh && heads.contains(head) && (following.contains(words[i + 2]) || alike))
-            words[i + 1] = "one";
+        if (!fresh && heads.contains(head) && (following.contains(next) || alike)) {
+            *begin = "one";
+            words.erase(begin + 1, begin + static_cast<std::ptrdiff_t>(length));
+        }
     }
     // "Mabel’s entry was lighter than Stan’s": an owner's thing said again keeps only the owner.
     static const std::set<std::string> contractions{"it’s", "that’s", "there’s", "what’s", "who’s", "he’s", "she’s"};
@@ -328,8 +345,9 @@ Narrator::Narrator(const Theme& theme, Language language, Random random)
 {
     // The nouns that lead the theme's descriptions of a subject: "the kite that …", "the guest with …".
     // A lesson's theme names no noun.
-    if (!_theme.noun[English].forms.empty())
-        _heads.insert(_theme.noun[English].forms[0]);
+    const std::string noun = _theme.noun[English].forms.empty() ? "" : _theme.noun[English].forms[0];
+    if (!noun.empty())
+        _heads.insert(noun);
     for (const Category& category : _theme.categories) {
         for (const auto& [key, phrases] : category.phrases[English]) {
             if (!key.starts_with("who"))
@@ -337,9 +355,11 @@ Narrator::Narrator(const Theme& theme, Language language, Random random)
             for (const Phrase& phrase : phrases) {
                 const auto words = Split(phrase.text, ' ');
                 // "the one-time sailor of …" leads with its adjective, which "the one" would not stand for.
-                if (words.size() > 1 && words[0] == "the" && !words[1].empty() &&
-                    std::isalpha(static_cast<unsigned char>(words[1].front())) && !Contains(words[1], "-"))
-                    _heads.insert(words[1]);
+                if (words.size() < 2 || words[0] != "the" || words[1].empty() ||
+                    !std::isalpha(static_cast<unsigned char>(words[1].front())) || Contains(words[1], "-"))
+                    continue;
+                // The theme's own noun may be of several words: "the way in with the bolt".
+                _heads.insert(!noun.empty() && phrase.text.starts_with("the " + noun + " ") ? noun : words[1]);
             }
         }
     }
