@@ -472,12 +472,15 @@ TEST(Theme, AFourRollSaysWhatNoneOfTheThreeDid)
     constexpr Entity red{3, 0};
     for (const Language language : {English, Russian}) {
         const auto said = Phrasings(theme, language, {ClueKind::Different, {Ada, Apple, Seat1, red}}, 8);
+        // Each says that the three differ and what none of them did: a bare "neither, nor, nor" says only the latter.
         for (const std::string& text : said) {
-            EXPECT_TRUE(Contains(text, "none of them") || Contains(text, "никто из них") || Contains(text, "ни гость"))
+            EXPECT_TRUE(Contains(text, "none of them") || Contains(text, ", and they are three different guests") ||
+                        Contains(text, "никто из них") || Contains(text, "ни гость"))
                 << text;
-            EXPECT_FALSE(Contains(text, "four different") || Contains(text, "Neither Ada, nor") ||
-                         Contains(text, "эти двое"))
-                << text;
+            EXPECT_FALSE(Contains(text, "four different") || Contains(text, "эти двое")) << text;
+        }
+        if (language == English) {
+            EXPECT_EQ(said.size(), 2u);
         }
     }
     Narrator narrator(theme, English, Random("test"));
