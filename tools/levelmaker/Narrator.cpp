@@ -1209,10 +1209,10 @@ Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)
                               "different/none-of", order});
         } else {
             // A second build, so that a level saying it twice does not say it alike.
-            frames.push_back({fmt::format("neither {}, nor {}, nor {} {}, and they are three different {}", others[0],
-                                          others[1], others[2], Denied(Plain("is", denied, Gender::Masculine)),
-                                          noun.back()),
-                              "different/none-of", order});
+            frames.push_back(
+                {fmt::format("neither {}, nor {}, nor {} {}, and they are three different {}", others[0], others[1],
+                             others[2], Denied(Plain("is", denied, Gender::Masculine)), noun.back()),
+                 "different/none-of", order});
         }
         return frames;
     }
