@@ -539,6 +539,12 @@ TEST(Theme, AFactOfTwoThingsIsSaidOfTheThing)
     EXPECT_EQ(Phrasings(things, English, {ClueKind::Less, {Apple, Plum}, 2}, 2),
               (std::set<std::string>{"The apple’s bringer sat left of the plum’s bringer.",
                                      "The plum’s bringer sat right of the apple’s bringer."}));
+    // Once said of a thing's owner, a name's thing is said once too.
+    std::string mixed = ReplaceAll(source, "en who.fruit: the {t}\n", "en who.fruit: the {t}’s plate\n");
+    mixed = ReplaceAll(mixed, "{T}’s fruit", "{T}’s plate");
+    mixed = ReplaceAll(mixed, "en less: {A} sat left of {B}", "en less: {A.fruit} lay left of {B.fruit}");
+    const auto said = Phrasings(Checked(mixed), English, {ClueKind::Less, {Apple, Ada}, 2}, 2);
+    EXPECT_TRUE(said.contains("The apple’s plate lay left of Ada’s.")) << *said.begin();
 }
 
 TEST(Theme, WhoeverStandsOnlyWhereItReadsAsOneSubject)

@@ -247,12 +247,16 @@ std::string TheOneAgain(const std::string& text, const std::set<std::string>& he
     for (size_t i = 0; i + 1 < words.size(); ++i) {
         const std::string& owner = words[i];
         const bool possessive = owner.ends_with("’s") || owner.ends_with("'s");
-        // "than the sandal’s" would leave a reader asking the sandal's what: only a name's thing goes unsaid.
-        const bool ofThing = i > 0 && Lowered(words[i - 1]) == "the";
-        if (!possessive || ofThing || contractions.contains(Lowered(owner)))
+        if (!possessive || contractions.contains(Lowered(owner)))
             continue;
         const size_t end = words[i + 1].find_first_of(",;");
         const std::string thing = words[i + 1].substr(0, end);
+        // "than the sandal’s" would leave a reader asking the sandal's what: only a name's thing goes unsaid, though
+        // the thing was said: "The bandit’s treasure cost more than Olive’s".
+        if (i > 0 && Lowered(words[i - 1]) == "the") {
+            owned.insert(thing);
+            continue;
+        }
         if (!owned.insert(thing).second) {
             words[i] += end == std::string::npos ? "" : words[i + 1].substr(end);
             words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1);
