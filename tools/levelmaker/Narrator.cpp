@@ -210,16 +210,13 @@ std::string TheOneAgain(const std::string& text, const std::set<std::string>& he
     static const std::set<std::string> following{"who", "whose", "that",   "with",   "in",      "on",     "at",
                                                  "by",  "from",  "aboard", "asking", "dressed", "wearing"};
     auto words = Split(WithoutLooseWhoever(text, noun, mayLead), ' ');
-    // A head of several words ("the way in with the hook") is one noun: "the one" stands for all of it.
+    // Only the theme's noun may be of several words ("the way in with the hook"), and "the one" stands for all of it.
+    const auto nounWords = Split(noun, ' ');
     const auto headAt = [&](size_t at) {
-        size_t longest = 1;
-        for (const std::string& head : heads) {
-            const auto parts = Split(head, ' ');
-            if (parts.size() > longest && at + parts.size() < words.size() &&
-                std::equal(parts.begin(), parts.end(), words.begin() + static_cast<std::ptrdiff_t>(at)))
-                longest = parts.size();
-        }
-        return longest;
+        const bool whole =
+            nounWords.size() > 1 && at + nounWords.size() < words.size() &&
+            std::equal(nounWords.begin(), nounWords.end(), words.begin() + static_cast<std::ptrdiff_t>(at));
+        return whole ? nounWords.size() : size_t{1};
     };
     // Each noun said after "the", with the word that followed it first: "the presenter interrupted by the kettle" and
     // "the one interrupted by the drill".
@@ -229,7 +226,7 @@ std::string TheOneAgain(const std::string& text, const std::set<std::string>& he
             !std::isalpha(static_cast<unsigned char>(words[i + 1].front())))
             continue;
         const size_t length = headAt(i + 1);
-        const auto begin = words.begin() + static_cast<std::ptrdiff_t>(i) + 1;
+        const auto headStart = words.begin() + static_cast<std::ptrdiff_t>(i) + 1;
         const std::string head = Join(std::span(words).subspan(i + 1, length), " ");
         const std::string& next = words[i + 1 + length];
         const auto [first, fresh] = seen.emplace(head, next);
@@ -237,8 +234,8 @@ std::string TheOneAgain(const std::string& text, const std::set<std::string>& he
         const bool alike = first->second == next && next != "of";
         // Only a subject's description: "raised the alarm at 2:00" after "the alarm at 1:30" is no "one".
         if (!fresh && heads.contains(head) && (following.contains(next) || alike)) {
-            *begin = "one";
-            words.erase(begin + 1, begin + static_cast<std::ptrdiff_t>(length));
+            *headStart = "one";
+            words.erase(headStart + 1, headStart + static_cast<std::ptrdiff_t>(length));
         }
     }
     // "Mabel’s entry was lighter than Stan’s": an owner's thing said again keeps only the owner.
@@ -349,7 +346,7 @@ Narrator::Narrator(const Theme& theme, Language language, Random random)
 {
     // The nouns that lead the theme's descriptions of a subject: "the kite that …", "the guest with …".
     // A lesson's theme names no noun.
-    const std::string noun = _theme.noun[English].forms.empty() ? "" : _theme.noun[English].forms[0];
+    const std::string noun = Noun();
     if (!noun.empty())
         _heads.insert(noun);
     for (const Category& category : _theme.categories) {
@@ -367,6 +364,11 @@ Narrator::Narrator(const Theme& theme, Language language, Random random)
             }
         }
     }
+}
+
+std::string Narrator::Noun() const
+{
+    return _theme.noun[English].forms.empty() ? "" : _theme.noun[English].forms[0];
 }
 
 std::string Narrator::Story(const Phrase& opening, const std::vector<int>& categories, int size)
@@ -430,14 +432,13 @@ Said Narrator::Say(const Clue& clue)
         _turnedRound = true;
         sayAgain();
     }
-    const auto noun = [&] { return _theme.noun[English].forms.empty() ? "" : _theme.noun[English].forms[0]; };
     // Two clues of a level may open on "Whoever"; a third reads as a form, and opens otherwise: "The keeper who …".
     const bool mayLead = _ledByWhoever < 2;
     if (_language == English) {
         _ledByWhoever += Lowered(spoken.text).starts_with("whoever ");
         // A "whoever" that would read loose is said again in the theme's other words for its subject, where it has
         // them: "Neither Flora nor the digger 3 metres down", not "… nor the digger who dug 3 metres down".
-        plain = WithoutLooseWhoever(spoken.text, noun(), mayLead) != spoken.text;
+        plain = WithoutLooseWhoever(spoken.text, Noun(), mayLead) != spoken.text;
     } else if (Loose(Lowered(spoken.text))) {
         // «Тот, кто …» at the head of clue after clue reads as a form just as "Whoever" does: from the third, the
         // clue opens on the theme's other words for its subject where it has them («Полярник, изучающий криль, …»).
@@ -455,7 +456,7 @@ Said Narrator::Say(const Clue& clue)
     // "The astronaut who …" at the head of clue after clue reads as a form: from the third, the clue opens on the
     // theme's other words for its subjects where they have them, unless those would say a half of a comparison again.
     const auto heard = [&](const Said& said) {
-        return Head(_language == English ? TheOneAgain(said.text, _heads, noun(), mayLead)
+        return Head(_language == English ? TheOneAgain(said.text, _heads, Noun(), mayLead)
                                          : WithoutNounAgain(said.text, said.form));
     };
     std::string head = heard(spoken);
@@ -479,7 +480,7 @@ Said Narrator::Say(const Clue& clue)
         _comparedFrom.insert(halves->first);
         _comparedTo.insert(halves->second);
     }
-    spoken.text = _language == English ? TheOneAgain(spoken.text, _heads, noun(), mayLead)
+    spoken.text = _language == English ? TheOneAgain(spoken.text, _heads, Noun(), mayLead)
                                        : WithoutNounAgain(spoken.text, spoken.form);
     spoken.text = Polish(std::move(spoken.text), _language);
     return spoken;

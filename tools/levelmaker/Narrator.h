@@ -125,6 +125,8 @@ private:
     std::optional<SharedPredicate> SharedAmounts(Entity b, Entity c, Gender gender) const;
     /// Whether "X — не Y" would set a woman against a description in the masculine.
     static bool Turned(const Subject& first, const Subject& second, Entity secondEntity);
+    /// What one subject is in English ("way in"); empty in a lesson, whose theme names none.
+    std::string Noun() const;
     std::string Sentence(const Phrase& phrase, Entity a, Entity b, Blanks blanks);
     const std::vector<Phrase>& Phrases(int category, const std::string& key) const;
     /// The first of a category's phrases that opens on one of `heads`, as «тот, кто …» does; null if none.
