@@ -739,7 +739,7 @@ TEST(Theme, TheTaskDoesNotRepeatTheStorysVerb)
             EXPECT_FALSE(task.starts_with(echo)) << story;
             leads.insert(task.substr(0, task.find(' ')));
         }
-        EXPECT_EQ(leads.size(), 2u) << "the other two leads still take turns";
+        EXPECT_EQ(leads.size(), 3u) << "the other leads still take turns";
     }
 }
 

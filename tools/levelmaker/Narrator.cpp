@@ -383,11 +383,12 @@ std::string Narrator::Story(const Phrase& opening, const std::vector<int>& categ
     }
     // The task is the same in every level, so its lead varies a little, lest it read as a form to fill in; and a
     // story that has just said "must piece together" is not told "Piece together" again.
-    static const Translated<std::array<const char*, 3>> leads{
-        {{"Work out ", "Find out ", "Piece together "}, {"Выясните, ", "Установите, ", "Разберитесь, "}}};
-    static const Translated<std::array<std::vector<std::string>, 3>> stems{
-        {{{{"work"}, {"find", "found"}, {"piece", "piecing"}}},
-         {{{"выясн"}, {"установ"}, {"разбер", "разбир", "разобра"}}}}};
+    static const Translated<std::array<const char*, 4>> leads{
+        {{"Work out ", "Find out ", "Piece together ", "Sort out "},
+         {"Выясните, ", "Установите, ", "Разберитесь, ", "Узнайте, "}}};
+    static const Translated<std::array<std::vector<std::string>, 4>> stems{
+        {{{{"work"}, {"find", "found"}, {"piece", "piecing"}, {"sort"}}},
+         {{{"выясн"}, {"установ"}, {"разбер", "разбир", "разобра"}, {"узна"}}}}};
     const std::vector<std::string> told = Split(Lowered(Join(sentences, " ")), ' ');
     const auto heard = [&](size_t lead) {
         return std::ranges::any_of(told, [&](const std::string& word) {
@@ -395,10 +396,11 @@ std::string Narrator::Story(const Phrase& opening, const std::vector<int>& categ
                                        [&](const std::string& stem) { return word.starts_with(stem); });
         });
     };
-    const size_t turn = Turn("task", 3);
+    const size_t count = leads[_language].size();
+    const size_t turn = Turn("task", count);
     size_t pick = turn;
-    for (size_t i = 1; i < 3 && heard(pick); ++i)
-        pick = (turn + i) % 3;
+    for (size_t i = 1; i < count && heard(pick); ++i)
+        pick = (turn + i) % count;
     sentences.push_back(Polish(leads[_language][pick] + Listed(questions, _language), _language));
     return Join(sentences, " ");
 }
