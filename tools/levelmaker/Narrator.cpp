@@ -383,25 +383,33 @@ std::string Narrator::Story(const Phrase& opening, const std::vector<int>& categ
     }
     // The task is the same in every level, so its lead varies a little, lest it read as a form to fill in; and a
     // story that has just said "must piece together" is not told "Piece together" again.
-    static const Translated<std::array<const char*, 4>> leads{
-        {{"Work out ", "Find out ", "Piece together ", "Sort out "},
-         {"Выясните, ", "Установите, ", "Разберитесь, ", "Узнайте, "}}};
-    static const Translated<std::array<std::vector<std::string>, 4>> stems{
-        {{{{"work"}, {"find", "found"}, {"piece", "piecing"}, {"sort"}}},
-         {{{"выясн"}, {"установ"}, {"разбер", "разбир", "разобра"}, {"узна"}}}}};
+    struct Lead {
+        const char* text;
+        std::vector<std::string> stems;
+    };
+    static const Translated<std::vector<Lead>> leads{{
+        {{"Work out ", {"work"}},
+         {"Find out ", {"find", "found"}},
+         {"Piece together ", {"piece", "piecing"}},
+         {"Sort out ", {"sort"}}},
+        {{"Выясните, ", {"выясн"}},
+         {"Установите, ", {"установ"}},
+         {"Разберитесь, ", {"разбер", "разбир", "разобра"}},
+         {"Узнайте, ", {"узна"}}},
+    }};
+    const std::vector<Lead>& ours = leads[_language];
     const std::vector<std::string> told = Split(Lowered(Join(sentences, " ")), ' ');
     const auto heard = [&](size_t lead) {
         return std::ranges::any_of(told, [&](const std::string& word) {
-            return std::ranges::any_of(stems[_language][lead],
+            return std::ranges::any_of(ours[lead].stems,
                                        [&](const std::string& stem) { return word.starts_with(stem); });
         });
     };
-    const size_t count = leads[_language].size();
-    const size_t turn = Turn("task", count);
+    const size_t turn = Turn("task", ours.size());
     size_t pick = turn;
-    for (size_t i = 1; i < count && heard(pick); ++i)
-        pick = (turn + i) % count;
-    sentences.push_back(Polish(leads[_language][pick] + Listed(questions, _language), _language));
+    for (size_t i = 1; i < ours.size() && heard(pick); ++i)
+        pick = (turn + i) % ours.size();
+    sentences.push_back(Polish(ours[pick].text + Listed(questions, _language), _language));
     return Join(sentences, " ");
 }
 
@@ -1312,7 +1320,7 @@ std::optional<std::string> Narrator::PointedBack(const Subject& named, Entity na
         if ((!pointer && !_theme.people) || pointer == "it" || (pointer && identity))
             pointer = named.text;
         else if (!pointer && !IsName(namedEntity))
-            pointer = "that " + _theme.noun[English].forms[0];
+            pointer = "that " + Noun();
         if (!pointer)
             return std::nullopt;
         if (identity) {
