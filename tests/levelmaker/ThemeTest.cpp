@@ -160,6 +160,10 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
          English,
          {"Ada either came with an apple or took seat 1, but not both.",
           "Ada came with an apple or took seat 1, but not both."}},
+        // A bare "or" after a denial is read by some as "not both".
+        {{ClueKind::Neither, {Ada, Apple, Plum}},
+         English,
+         {"Ada came with neither an apple nor a plum.", "Ada did not bring either an apple or a plum."}},
         {{ClueKind::Neither, {Ada, Apple, Plum}},
          Russian,
          {"Ада не приходила ни с яблоком, ни со сливой.", "Ни с яблоком, ни со сливой Ада не приходила."}},

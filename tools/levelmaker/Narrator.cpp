@@ -763,15 +763,21 @@ Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c, bool a
         Frames frames{{fmt::format("{} {} neither {} nor {} {}", subject.text, head, first, second, tail),
                        "neither/shared",
                        {0, 1, 2}}};
-        // "Did not bake the rye or the baguette": after a denial, "or" leaves out both; "did not ski 6 or 7 km"
-        // reads as a guess, "did not ski 6 km or 7 km" does not.
+        // "Did not bake either the rye or the baguette": a bare "or" after a denial is read by some as "not both";
+        // "did not ski 6 or 7 km" reads as a guess, "did not ski 6 km or 7 km" does not. "Is not either the vet or
+        // the cashier" is said "is neither the vet nor the cashier".
         const auto denial = Shared("not", b, c, subject.gender);
         const auto bare = [](const std::string& amount) {
             return std::ranges::all_of(amount, [](unsigned char ch) { return std::isdigit(ch) || ch == '.'; });
         };
+        const auto copula = [](const std::string& words) {
+            static const std::set<std::string> heads{"is not", "was not", "are not", "were not"};
+            return heads.contains(words);
+        };
         if (denial && std::ranges::count(Split(denial->head, ' '), std::string("not")) > 0 &&
-            !(_theme.categories[b.category].ordered && (bare(denial->first) || bare(denial->second)))) {
-            frames.push_back({fmt::format("{} {} {} or {} {}", subject.text, denial->head, denial->first,
+            !(_theme.categories[b.category].ordered && (bare(denial->first) || bare(denial->second))) &&
+            !(copula(denial->head) && Denied(head) == head)) {
+            frames.push_back({fmt::format("{} {} either {} or {} {}", subject.text, denial->head, denial->first,
                                           denial->second, denial->tail),
                               "neither/shared-or",
                               {0, 1, 2}});
