@@ -207,6 +207,8 @@ const std::vector<Form>& Forms()
         {"neither/three-identity", "tttt", neitherOfThree, {"neither", "nor"}, {"не"}},
         // "Of Wendy and Martin, one ..."; «Из Ольги и Тамары одна заплатила 15 франков, а другая — 20 франков.»
         {"pairs/of", "tttt", pair, {"of", "the other"}, {"из", "один|одна|одно", other}},
+        // «Тот, кто пил какао, и тот, кто пил бульон, насчитали один 15, а другой 25 метеоров.»
+        {"pairs/each", "tttt", pair, {}, {"один|одна|одни|одно", other}},
         // "Either Olga paid 15 francs and Tamara paid 20 francs, or the other way round."; «Либо Ольга заплатила 15
         // франков, а Тамара — 20 франков, либо наоборот.»
         {"pairs/or-the-other-way", "tttt", pair, {"either", "the other way round"}, {"либо", "либо наоборот"}},

@@ -292,18 +292,17 @@ TEST(Theme, ASwapOfTwoDescriptionsSaysThePairFirst)
 {
     const Theme theme = Checked(ReplaceAll(Picnic, "ru who: гость, пришедший с {1},",
                                            "ru who: гость, пришедший с {1},\nru who.gen: гостя, пришедшего с {1},"));
-    EXPECT_EQ(Phrasings(theme, Russian, {ClueKind::Pairs, {Apple, Plum, Seat1, Seat3}}, 4),
-              (std::set<std::string>{"Из двоих — гостя, пришедшего с яблоком, и гостя, пришедшего со сливой, — один "
-                                     "сидел на месте 1, а другой — на месте 3."}));
+    // «Из двоих — гостя, …, и гостя, …, — один …» read as a puzzle-book formula: the pair shares the verb.
+    const std::set<std::string> shared{
+        "Гость, пришедший с яблоком, и тот, кто пришёл со сливой, сидели один на месте 1, а другой на месте 3."};
+    EXPECT_EQ(Phrasings(theme, Russian, {ClueKind::Pairs, {Apple, Plum, Seat1, Seat3}}, 4), shared);
     EXPECT_EQ(Phrasings(theme, Russian, {ClueKind::Pairs, {Ada, Bob, Seat1, Seat3}}, 4),
               (std::set<std::string>{"Либо Ада сидела на месте 1, а Боб — на месте 3, либо наоборот."}));
-    // Nor is the noun said twice in a breath where the theme has «того, кто …».
+    // Nor is the noun said twice in a breath, whatever the theme's genitive.
     const Theme that = Checked(ReplaceAll(
         Picnic, "ru who: гость, пришедший с {1},",
         "ru who: гость, пришедший с {1},\nru who.gen: гостя, пришедшего с {1}, | того, кто приходил с {1},"));
-    EXPECT_EQ(Phrasings(that, Russian, {ClueKind::Pairs, {Apple, Plum, Seat1, Seat3}}, 4),
-              (std::set<std::string>{"Из двоих — того, кто приходил с яблоком, и того, кто приходил со сливой, — один "
-                                     "сидел на месте 1, а другой — на месте 3."}));
+    EXPECT_EQ(Phrasings(that, Russian, {ClueKind::Pairs, {Apple, Plum, Seat1, Seat3}}, 4), shared);
 }
 
 // Turned round, a comparison takes words that lead with its other half, even where the theme's "less" can lead with
@@ -670,15 +669,16 @@ TEST(Theme, ARussianRollOfPeopleComesBeforeWhatNoneOfThemDid)
 }
 
 // «Гость на месте 1 и гость на месте 3 — это тот, кто …, и тот, кто …, в каком-то порядке» reads as a formula: the
-// same two subjects are said from the pair that the theme can say «из двоих — …».
+// same two subjects are said from the other pair, whose halves share a verb.
 TEST(Theme, APairWithNoGenitiveIsSaidFromTheOtherPair)
 {
     const Theme theme = WithHats(ReplaceAll(Picnic, "ru who: гость, пришедший с {1},",
                                             "ru who: гость, пришедший с {1},\nru who.gen: того, кто пришёл с {1},"),
                                  "ru who.gen: того, кто был в {2} шляпе,\n");
     EXPECT_EQ(Phrasings(theme, Russian, {ClueKind::Pairs, {Seat1, Seat3, Apple, {3, 0}}}, 4),
-              (std::set<std::string>{"Из двоих — того, кто пришёл с яблоком, и того, кто был в красной шляпе, — один "
-                                     "сидел на месте 1, а другой — на месте 3."}));
+              (std::set<std::string>{
+                  "Гость, пришедший с яблоком, и тот, кто носил красную шляпу, сидели один на месте 1, а другой на "
+                  "месте 3."}));
 }
 
 // «Год назад не приходили ни Ада, ни Боб» would say when the deed was not done: an age said as years ago stays

@@ -1042,6 +1042,21 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
              "pairs/or-the-other-way",
              {0, 1, 2, 3}});
     }
+    // Two descriptions of one category's pair share the verb, which then takes the plural: «Тот, кто пил какао, и тот,
+    // кто пил бульон, насчитали один 15, а другой 25 метеоров». «Один … другой» says they are two. A noun said twice
+    // in a breath: the second is «тот, кто …».
+    if (c.category == d.category && !IsName(a) && !IsName(b)) {
+        const Subject latter =
+            _theme.people ? Subject{fmt::format("тот, кто {},", Plain("is", b, Gender::Masculine)), Gender::Masculine}
+                          : second;
+        if (const auto plural = SharedAmounts(c, d, Gender::Plural)) {
+            frames.push_back(
+                {fmt::format("{} и {} {} {} {}, а {} {} {}", first.text, latter.text, plural->head,
+                             agreeing("{один|одна|одни|одно}"), plural->first, another, plural->second, plural->tail),
+                 "pairs/each",
+                 {0, 1, 2, 3}});
+        }
+    }
     // «Из A и B один …, а другой …» reads to Russian players as a puzzle-book formula: said only where the two
     // halves cannot be swapped plainly. «Из» takes the genitive, which a theme gives only where its own sentences
     // need it.
