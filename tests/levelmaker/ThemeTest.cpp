@@ -654,6 +654,11 @@ TEST(Theme, AVerbAgreesWithTheSubjectThatLeads)
                    "ru more: {A} сидел~ правее, чем {B}", "ru more: {B} сидел~ левее, чем {A}"));
     const auto said = Phrasings(theme, Russian, {ClueKind::Less, {Bob, Ada}, 2}, 4);
     EXPECT_EQ(said, (std::set<std::string>{"Ада сидела правее, чем Боб.", "Боб сидел левее, чем Ада."}));
+    // After «чем» B is only what A is set against, wherever it stands.
+    const Theme fronted =
+        Checked(ReplaceAll(Picnic, "ru less: {A} сидел~ левее, чем {B}", "ru less: левее, чем {B}, сидел~ {A}"));
+    EXPECT_EQ(Phrasings(fronted, Russian, {ClueKind::Less, {Ada, Bob}, 2}, 4),
+              (std::set<std::string>{"Левее, чем Боб, сидела Ада.", "Боб сидел правее, чем Ада."}));
 }
 
 // «Ни A, ни B, ни C не …, и все трое — разные …» tacked the tally on last; people are rolled first.

@@ -1706,9 +1706,10 @@ std::string Narrator::Sentence(const Phrase& phrase, Entity a, Entity b, Blanks 
                                 : Who(a, KeyOf(lead));
     blanks.gender = subject.gender;
     // «{B} встал~ позже, чем {A}»: the verb agrees with its subject, which is B where B comes first in the nominative
-    // («за 5 минут до {B.gen} огонёк заметил~ {A}» is still A's).
+    // («за 5 минут до {B.gen} огонёк заметил~ {A}» and «позже, чем {B}, встал~ {A}» are still A's).
     std::optional<Subject> before;
-    if (phrase.text.find("{B}") < open) {
+    const size_t early = phrase.text.find("{B}");
+    if (early < open && !std::string_view(phrase.text).substr(0, early).ends_with("чем ")) {
         before = Who(b);
         blanks.gender = before->gender;
     }
