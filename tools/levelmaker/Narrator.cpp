@@ -1046,12 +1046,11 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
     // кто пил бульон, насчитали один 15, а другой 25 метеоров». «Один … другой» says they are two. A noun said twice
     // in a breath: the second is «тот, кто …».
     if (c.category == d.category && !IsName(a) && !IsName(b)) {
-        const Subject latter =
-            _theme.people ? Subject{fmt::format("тот, кто {},", Plain("is", b, Gender::Masculine)), Gender::Masculine}
-                          : second;
         if (const auto plural = SharedAmounts(c, d, Gender::Plural)) {
+            const std::string latter =
+                _theme.people ? fmt::format("тот, кто {},", Plain("is", b, Gender::Masculine)) : second.text;
             frames.push_back(
-                {fmt::format("{} и {} {} {} {}, а {} {} {}", first.text, latter.text, plural->head,
+                {fmt::format("{} и {} {} {} {}, а {} {} {}", first.text, latter, plural->head,
                              agreeing("{один|одна|одни|одно}"), plural->first, another, plural->second, plural->tail),
                  "pairs/each",
                  {0, 1, 2, 3}});
