@@ -207,6 +207,9 @@ const std::vector<Form>& Forms()
         {"neither/three-identity", "tttt", neitherOfThree, {"neither", "nor"}, {"не"}},
         // "Of Wendy and Martin, one ..."; «Из Ольги и Тамары одна заплатила 15 франков, а другая — 20 франков.»
         {"pairs/of", "tttt", pair, {"of", "the other"}, {"из", "один|одна|одно", other}},
+        // "Kate or Owen turned up at 8:30, and the other at 10:00."; «Вера или Марина нашла рецепт, а другая купила
+        // книгу 1880 года.»
+        {"pairs/or-the-other", "tttt", pair, {"or", "the other"}, {"или", other}},
         // «Тот, кто пил какао, и тот, кто пил бульон, насчитали один 15, а другой 25 метеоров.»
         {"pairs/each", "tttt", pair, {}, {"один|одна|одни|одно", other}},
         // "Either Olga paid 15 francs and Tamara paid 20 francs, or the other way round."; «Либо Ольга заплатила 15
@@ -215,6 +218,8 @@ const std::vector<Form>& Forms()
         // "Elsa and Tom are the volunteer with the rope and the volunteer with the ladder, in some order."; «Ольга и
         // тот, кто сидел у окна, — это тот, кто заплатил 15 франков, и тот, кто заплатил 20, в каком-то порядке.»
         {"pairs/in-some-order", "tttt", pair, {"in some order"}, {"в каком-то порядке"}},
+        // «Ада и Боб — один из них пришёл с яблоком, а другой сидел на месте 1.»
+        {"pairs/one-of-them", "tttt", pair, {}, {one, other}},
         // "The tenants on pegs 1 and 3 smell of mothballs and violets, in some order."
         {"pairs/shared-in-some-order", "tttt", pair, {"and", "in some order"}, {}},
     };

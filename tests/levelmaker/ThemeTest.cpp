@@ -70,6 +70,7 @@ constexpr Entity Apple{1, 0};
 constexpr Entity Plum{1, 1};
 constexpr Entity Seat1{2, 0};
 constexpr Entity Seat3{2, 2};
+constexpr Entity Cy{0, 2};
 
 Theme Checked(const std::string& source)
 {
@@ -205,19 +206,33 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
          Russian,
          {"Ни Ада, ни гость на месте 1 не приходили с яблоком.", "С яблоком не приходили ни Ада, ни гость на месте 1.",
           "Гость, пришедший с яблоком, — не Ада и не гость на месте 1."}},
-        // Each half agrees with its own subject, and «один» with the pair; "in some order" is a setter's formula,
-        // said only where nothing but "of" is free.
+        // Each half agrees with its own subject, and «один» with the pair; "in some order" is a setter's formula.
         {{ClueKind::Pairs, {Ada, Bob, Apple, Plum}},
          English,
          {"Of Ada and Bob, one came with an apple and the other with a plum.",
+          "Ada or Bob came with an apple, and the other with a plum.",
           "Either Ada came with an apple and Bob with a plum, or the other way round."}},
         {{ClueKind::Pairs, {Ada, Bob, Apple, Plum}},
          Russian,
          {"Либо Ада пришла с яблоком, а Боб — со сливой, либо наоборот."}},
+        // «Боб или Сай сидел …»: one verb agrees with either of two of one gender only.
+        {{ClueKind::Pairs, {Bob, Cy, Seat1, Seat3}},
+         Russian,
+         {"Либо Боб сидел на месте 1, а Сай — на месте 3, либо наоборот.",
+          "Боб или Сай сидел на месте 1, а другой — на месте 3."}},
+        {{ClueKind::Pairs, {Bob, Cy, Apple, Seat1}},
+         Russian,
+         {"Боб или Сай пришёл с яблоком, а другой сидел на месте 1."}},
+        // With no genitive for «из», the two are named and the facts follow them: "in some order" is a setter's
+        // formula.
+        {{ClueKind::Pairs, {Ada, Bob, Apple, Seat1}},
+         Russian,
+         {"Ада и Боб — один из них пришёл с яблоком, а другой сидел на месте 1."}},
         // Two descriptions said in full before "or the other way round" are too long to hold.
         {{ClueKind::Pairs, {Apple, Plum, Seat1, Seat3}},
          English,
-         {"Of the guest with the apple and the one with the plum, one took seat 1 and the other seat 3."}},
+         {"Of the guest with the apple and the one with the plum, one took seat 1 and the other seat 3.",
+          "The guest with the apple or the one with the plum took seat 1, and the other seat 3."}},
         // "Ada, the guest with the apple and …" reads at first as Ada being that guest: a lone name goes last.
         {{ClueKind::Different, {Ada, Apple, Seat1}},
          English,
@@ -252,7 +267,6 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
 TEST(Theme, TwoComparisonsDoNotSayOneHalfAlike)
 {
     const Theme theme = Checked(Picnic);
-    constexpr Entity Cy{0, 2};
     const auto halves = [](const std::string& text) {
         const size_t than = text.find(", чем ");
         return std::pair{text.substr(0, than), text.substr(than)};

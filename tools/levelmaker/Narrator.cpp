@@ -967,12 +967,16 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
     const Gender gender = PairGender(first, second);
     const auto [one, other] = std::array{Plain("is", c, gender), Plain("is", d, gender)};
     if (_language == English) {
-        const auto [third, fourth] = std::array{Who(c), Who(d)};
         // English gaps only a bare verb well ("one performed to the polka and the other to the foxtrot"); a cut
         // elsewhere may lose a preposition or split a phrasal verb ("took up chess"): then it is said whole.
         Frames frames{
             {fmt::format("of {} and {}, one {} and the other {}", first.text, second.text, one, GappedVerb(one, other)),
              "pairs/of",
+             {0, 1, 2, 3}},
+            // "Kate or Owen turned up at 8:30, and the other at 10:00": "the other" says they are two, and that the
+            // one who did not do the first did the second.
+            {fmt::format("{} or {} {}, and the other {}", first.text, second.text, one, GappedVerb(one, other)),
+             "pairs/or-the-other",
              {0, 1, 2, 3}}};
         // As in Russian, only what is of one category swaps plainly: a tool for a depth leaves a reader to work out
         // what "the other way round" is. One subject cannot have both of one category, so the two are two. Two
@@ -1006,13 +1010,6 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
                                   {0, 1, 2, 3}});
             }
         }
-        // Four descriptions in one breath are too many to hold; two names and two descriptions are not.
-        if (alone && IsName(a) && IsName(b)) {
-            frames.push_back({fmt::format("{} and {} are {} and {}, in some order", first.text, second.text, third.text,
-                                          fourth.text),
-                              "pairs/in-some-order",
-                              {0, 1, 2, 3}});
-        }
         return frames;
     }
     // "Один испёк ржаной, а другой — багет."
@@ -1045,16 +1042,43 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
     // Two descriptions of one category's pair share the verb, which then takes the plural: «Тот, кто пил какао, и тот,
     // кто пил бульон, насчитали один 15, а другой 25 метеоров». «Один … другой» says they are two. A noun said twice
     // in a breath: the second is «тот, кто …».
-    if (c.category == d.category && !IsName(a) && !IsName(b)) {
-        if (const auto plural = SharedAmounts(c, d, Gender::Plural)) {
-            const std::string latter =
-                _theme.people ? fmt::format("тот, кто {},", Plain("is", b, Gender::Masculine)) : second.text;
-            frames.push_back(
-                {fmt::format("{} и {} {} {} {}, а {} {} {}", first.text, latter, plural->head,
-                             agreeing("{один|одна|одни|одно}"), plural->first, another, plural->second, plural->tail),
-                 "pairs/each",
-                 {0, 1, 2, 3}});
-        }
+    const auto each = [&](Entity x, Entity y, Entity p, Entity q) -> std::optional<std::string> {
+        if (p.category != q.category || IsName(x) || IsName(y))
+            return std::nullopt;
+        const auto plural = SharedAmounts(p, q, Gender::Plural);
+        if (!plural)
+            return std::nullopt;
+        const Subject lead = x == a ? first : Who(x);
+        const Subject latter =
+            _theme.people ? Subject{fmt::format("тот, кто {},", Plain("is", y, Gender::Masculine)), Gender::Masculine}
+                          : (y == b ? second : Who(y));
+        const auto agreed = [&](const char* forms) { return Fill({forms, {}}, {.gender = PairGender(lead, latter)}); };
+        return fmt::format("{} и {} {} {} {}, а {} {} {}", lead.text, latter.text, plural->head,
+                           agreed("{один|одна|одни|одно}"), plural->first, agreed("{другой|другая|другие|другое}"),
+                           plural->second, plural->tail);
+    };
+    if (const auto said = each(a, b, c, d)) {
+        frames.push_back({*said, "pairs/each", {0, 1, 2, 3}});
+    } else if (a.category == b.category && !IsName(a) && !IsName(b)) {
+        // «Тот, кто разбил супницу, и тот, кто нашёл дневник, приехали один в 9:00, а другой в 9:30»: where only the
+        // other pair can share a verb, it is said of that pair.
+        if (const auto turned = each(c, d, a, b))
+            frames.push_back({*turned, "pairs/each", {2, 3, 0, 1}});
+    }
+    // «Вера или Марина нашла рецепт, а другая купила книгу 1880 года»: the verb agrees with each of the two, so they
+    // are of one gender. «А другой» says they are two, and that the one who did not do the first did the second. Two
+    // descriptions of one pair read better sharing a verb: this is said of them only where they cannot.
+    const bool oneGender = first.gender == second.gender && first.gender != Gender::Plural;
+    if (oneGender && (IsName(a) || IsName(b) || frames.empty())) {
+        const bool that = _theme.people && !IsName(a) && !IsName(b) && first.gender == Gender::Masculine;
+        const std::string latter = that ? fmt::format("тот, кто {},", Plain("is", b, Gender::Masculine)) : second.text;
+        const auto halves = Shared("is", c, d, first.gender);
+        frames.push_back(
+            {fmt::format("{} или {} {}, а {} {}", first.text, latter, Plain("is", c, first.gender), another,
+                         halves ? Trim(fmt::format("— {} {}", halves->second, halves->tail))
+                                : Plain("is", d, first.gender)),
+             "pairs/or-the-other",
+             {0, 1, 2, 3}});
     }
     // «Из A и B один …, а другой …» reads to Russian players as a puzzle-book formula: said only where the two
     // halves cannot be swapped plainly. «Из» takes the genitive, which a theme gives only where its own sentences
@@ -1090,16 +1114,17 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
         }
         return turned;
     }
-    // «Один из двоих — A или B — …» reads as a case gone wrong; with nothing else to say it with, the two are named
-    // and the facts follow them.
+    // «Один из двоих — A или B — …» reads as a case gone wrong, and «A и B — это C и D, в каком-то порядке» as a
+    // formula: with nothing else to say it with, the two are named and the facts follow them, as said aloud.
     if (frames.empty()) {
-        const std::string who = _theme.people ? "тот, кто" : agreeing("{тот, что|та, что|те, что|то, что}");
-        // «Тот, кто» takes a masculine verb whoever it stands for.
+        // «Один из них» of people takes a masculine verb whoever it stands for.
         const Gender agreed = _theme.people ? Gender::Masculine : gender;
-        frames.push_back({fmt::format("{} и {} — это {} {}, и {} {}, в каком-то порядке", first.text, second.text, who,
-                                      Plain("is", c, agreed), who, Plain("is", d, agreed)),
-                          "pairs/in-some-order",
-                          {0, 1, 2, 3}});
+        frames.push_back(
+            {fmt::format("{} и {} — {} из них {}, а {} {}", first.text, second.text,
+                         Fill({"{один|одна|одни|одно}", {}}, {.gender = agreed}), Plain("is", c, agreed),
+                         Fill({"{другой|другая|другие|другое}", {}}, {.gender = agreed}), Plain("is", d, agreed)),
+             "pairs/one-of-them",
+             {0, 1, 2, 3}});
     }
     return frames;
 }
