@@ -145,6 +145,8 @@ const std::vector<Form>& Forms()
         {"neither/subjects", "ttt", neither, {"neither"}, {"ни"}},
         // «Канат не приносил ни тот, кто отвечал за дверь, ни Леон.»
         {"neither/fronted", "ttt", neither, {}, {"ни"}},
+        // "Sam did not find the diary, and nor did Lena."
+        {"neither/and-nor", "ttt", neither, {"not", "and nor"}, {}},
         // "Morgan did not take up chess and is not 80."
         {"neither/denials", "ttt", neither, {"and"}, {"и"}},
         {"neither/apart", "ttt", neitherApart, {"different", "neither"}, {"разные", "ни один|ни одна|ни одно|" + both}},

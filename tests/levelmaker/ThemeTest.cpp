@@ -185,6 +185,7 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
         {{ClueKind::Neither, {Seat1, Ada, Apple}, 0, 0, true},
          English,
          {"Neither Ada nor the guest with the apple took seat 1.",
+          "Ada did not take seat 1, and nor did the guest with the apple.",
           "The guest in seat 1 was neither Ada nor the one with the apple."}},
         {{ClueKind::Neither, {Ada, Apple, Seat1}, 0, 0, true},
          Russian,

@@ -846,11 +846,22 @@ Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c, bool a
                   {0, 1, 2}};
     if (IsName(a))
         return {identity};
-    return WithIdentity(
+    Frames frames = WithIdentity(
         {fmt::format("neither {} nor {} {}", first.text, second.text, Denied(Plain("is", a, second.gender))),
          "neither/subjects",
          {0, 1, 2}},
         identity);
+    // "Sam did not find the diary, and nor did Lena": "Neither … nor" three times in a level reads as a form. The
+    // second takes the auxiliary of its own denial.
+    const auto firstDenial = Split(Plain("not", a, first.gender), ' ');
+    const auto secondDenial = Split(Plain("not", a, second.gender), ' ');
+    if (firstDenial.size() > 2 && firstDenial[1] == "not" && secondDenial.size() > 2 && secondDenial[1] == "not") {
+        frames.push_back(
+            {fmt::format("{} {}, and nor {} {}", first.text, Join(firstDenial, " "), secondDenial[0], second.text),
+             "neither/and-nor",
+             {0, 1, 2}});
+    }
+    return frames;
 }
 
 Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c, bool apart)
