@@ -215,15 +215,16 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
           "Either Ada came with an apple and Bob with a plum, or the other way round."}},
         {{ClueKind::Pairs, {Ada, Bob, Apple, Plum}},
          Russian,
-         {"Либо Ада пришла с яблоком, а Боб — со сливой, либо наоборот."}},
-        // «Боб или Сай сидел …»: one verb agrees with either of two of one gender only.
+         {"Либо Ада пришла с яблоком, а Боб — со сливой, либо наоборот.",
+          "Ада и Боб — один из них пришёл с яблоком, а другой — со сливой."}},
+        // «Один из них» agrees with two of one gender; of a man and a woman it is masculine, as of anyone unknown.
         {{ClueKind::Pairs, {Bob, Cy, Seat1, Seat3}},
          Russian,
          {"Либо Боб сидел на месте 1, а Сай — на месте 3, либо наоборот.",
-          "Боб или Сай сидел на месте 1, а другой — на месте 3."}},
+          "Боб и Сай — один из них сидел на месте 1, а другой — на месте 3."}},
         {{ClueKind::Pairs, {Bob, Cy, Apple, Seat1}},
          Russian,
-         {"Боб или Сай пришёл с яблоком, а другой сидел на месте 1."}},
+         {"Боб и Сай — один из них пришёл с яблоком, а другой сидел на месте 1."}},
         // With no genitive for «из», the two are named and the facts follow them: "in some order" is a setter's
         // formula.
         {{ClueKind::Pairs, {Ada, Bob, Apple, Seat1}},
@@ -312,7 +313,8 @@ TEST(Theme, ASwapOfTwoDescriptionsSaysThePairFirst)
         "Гость, пришедший с яблоком, и тот, кто пришёл со сливой, сидели один на месте 1, а другой на месте 3."};
     EXPECT_EQ(Phrasings(theme, Russian, {ClueKind::Pairs, {Apple, Plum, Seat1, Seat3}}, 4), shared);
     EXPECT_EQ(Phrasings(theme, Russian, {ClueKind::Pairs, {Ada, Bob, Seat1, Seat3}}, 4),
-              (std::set<std::string>{"Либо Ада сидела на месте 1, а Боб — на месте 3, либо наоборот."}));
+              (std::set<std::string>{"Либо Ада сидела на месте 1, а Боб — на месте 3, либо наоборот.",
+                                     "Ада и Боб — один из них сидел на месте 1, а другой — на месте 3."}));
     // Nor is the noun said twice in a breath, whatever the theme's genitive.
     const Theme that = Checked(ReplaceAll(
         Picnic, "ru who: гость, пришедший с {1},",

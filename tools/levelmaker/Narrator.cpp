@@ -1076,64 +1076,29 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
         if (const auto turned = each(c, d, a, b))
             frames.push_back({*turned, "pairs/each", {2, 3, 0, 1}});
     }
-    // «Вера или Марина нашла рецепт, а другая купила книгу 1880 года»: the verb agrees with each of the two, so they
-    // are of one gender. «А другой» says they are two, and that the one who did not do the first did the second. Two
-    // descriptions of one pair read better sharing a verb: this is said of them only where they cannot.
-    const bool oneGender = first.gender == second.gender && first.gender != Gender::Plural;
-    if (oneGender && (IsName(a) || IsName(b) || frames.empty())) {
+    // «Из Глеба и Амары один потерял карандаш, а другой …» takes the genitive, which a theme gives only where its own
+    // sentences need it. Of descriptions it is a calque, and «из двоих — того, кто …, и того, кто …, —» a form.
+    if (IsName(a) && IsName(b) && hasGenitive(a) && hasGenitive(b)) {
+        frames.push_back({fmt::format("из {} и {} {} {}, а {} {}", Who(a, "who.gen").text, Who(b, "who.gen").text,
+                                      agreeing("{один|одна|одни|одно}"), one, another, rest),
+                          "pairs/of",
+                          {0, 1, 2, 3}});
+    }
+    // «Вера и Марина — одна из них нашла рецепт, а другая купила книгу 1880 года», as said aloud. Two descriptions of
+    // one pair read better sharing a verb: this is said of them only where they cannot. «Один из них» of a man and a
+    // woman takes a masculine verb, as of anyone unknown.
+    if (IsName(a) || IsName(b) || frames.empty()) {
+        const bool oneGender = first.gender == second.gender && first.gender != Gender::Plural;
+        const Gender agreed = oneGender ? first.gender : _theme.people ? Gender::Masculine : gender;
+        // A noun said twice in a breath: the second is «тот, кто …».
         const bool that = _theme.people && !IsName(a) && !IsName(b) && first.gender == Gender::Masculine;
         const std::string latter = that ? fmt::format("тот, кто {},", Plain("is", b, Gender::Masculine)) : second.text;
-        const auto halves = Shared("is", c, d, first.gender);
+        const auto halves = Shared("is", c, d, agreed);
         frames.push_back(
-            {fmt::format("{} или {} {}, а {} {}", first.text, latter, Plain("is", c, first.gender), another,
-                         halves ? Trim(fmt::format("— {} {}", halves->second, halves->tail))
-                                : Plain("is", d, first.gender)),
-             "pairs/or-the-other",
-             {0, 1, 2, 3}});
-    }
-    // «Из A и B один …, а другой …» reads to Russian players as a puzzle-book formula: said only where the two
-    // halves cannot be swapped plainly. «Из» takes the genitive, which a theme gives only where its own sentences
-    // need it.
-    // «Из космонавта, чинившего насос, и космонавта, потерявшего носок» says the noun twice in a breath: where the
-    // theme has it, «того, кто …» goes in its place.
-    const auto ofWhom = [&](Entity entity) {
-        const Phrase* that = OpeningOn(entity.category, "who.gen", {"того, ", "той, "});
-        return that ? SubjectOf(*that, entity) : Who(entity, "who.gen");
-    };
-    if (frames.empty() && hasGenitive(a) && hasGenitive(b)) {
-        const bool both = !IsName(a) && !IsName(b);
-        const std::string pair = fmt::format("{} и {}", both ? ofWhom(a).text : Who(a, "who.gen").text,
-                                             both ? ofWhom(b).text : Who(b, "who.gen").text);
-        // «Из того, кто …, и того, кто …, один …» reads as a calque; set off as «из двоих — …, —», a described
-        // pair reads as said aloud. Two names need no such aside.
-        const std::string whole =
-            IsName(a) && IsName(b)
-                ? pair
-                : fmt::format("{} — {} —", _theme.people && gender != Gender::Feminine ? "двоих" : "двух", pair);
-        frames.push_back(
-            {fmt::format("из {} {} {}, а {} {}", whole, agreeing("{один|одна|одни|одно}"), one, another, rest),
-             "pairs/of",
-             {0, 1, 2, 3}});
-    }
-    // «A и B — это C и D, в каком-то порядке» reads as a formula. The two pairs are the same two subjects, so where the
-    // second can be said «из двоих — …», the clue is said of it, with the first pair's facts.
-    if (frames.empty() && !IsName(a) && !IsName(b) && hasGenitive(c) && hasGenitive(d)) {
-        Frames turned = Pairs(c, d, a, b);
-        for (Said& frame : turned) {
-            for (int& role : frame.roles)
-                role = (role + 2) % 4;
-        }
-        return turned;
-    }
-    // «Один из двоих — A или B — …» reads as a case gone wrong, and «A и B — это C и D, в каком-то порядке» as a
-    // formula: with nothing else to say it with, the two are named and the facts follow them, as said aloud.
-    if (frames.empty()) {
-        // «Один из них» of people takes a masculine verb whoever it stands for.
-        const Gender agreed = _theme.people ? Gender::Masculine : gender;
-        frames.push_back(
-            {fmt::format("{} и {} — {} из них {}, а {} {}", first.text, second.text,
+            {fmt::format("{} и {} — {} из них {}, а {} {}", first.text, latter,
                          Fill({"{один|одна|одни|одно}", {}}, {.gender = agreed}), Plain("is", c, agreed),
-                         Fill({"{другой|другая|другие|другое}", {}}, {.gender = agreed}), Plain("is", d, agreed)),
+                         Fill({"{другой|другая|другие|другое}", {}}, {.gender = agreed}),
+                         halves ? Trim(fmt::format("— {} {}", halves->second, halves->tail)) : Plain("is", d, agreed)),
              "pairs/one-of-them",
              {0, 1, 2, 3}});
     }
