@@ -703,6 +703,26 @@ TEST(Theme, APairWithNoGenitiveIsSaidFromTheOtherPair)
                   "месте 3."}));
 }
 
+// «За одно место до того, кто пришёл с яблоком, …» leads the ear to expect «до того, как»: a sentence opens so only
+// where no other phrase can say the clue.
+TEST(Theme, ADescriptionAfterAFrontedBeforeTakesAnotherPhrase)
+{
+    // Names said in the genitive as they stand: none is said here.
+    const std::string base =
+        ReplaceAll(ReplaceAll(Picnic, "ru who: {T}", "ru who: {T}\nru who.gen: {T}"), "ru who: гость, пришедший с {1},",
+                   "ru who: тот, кто пришёл с {1},\nru who.gen: того, кто пришёл с {1},");
+    const std::string plain = "ru less by: {A} сидел~ на {gap} левее, чем {B}";
+    const std::string fronted = "ru less by: за {gap} до {B.gen} сел~ {A}";
+    const Clue clue{ClueKind::Gap, {Apple, Plum}, 2, 1};
+    for (const std::string& text :
+         Phrasings(Checked(ReplaceAll(base, plain, fronted + " | " + plain.substr(12))), Russian, clue, 6))
+        EXPECT_TRUE(text.starts_with("Тот, кто пришёл")) << text;
+    // Where it is the only way to say the clue one way up, it is said.
+    const auto only = Phrasings(Checked(ReplaceAll(base, plain, fronted)), Russian, clue, 6);
+    EXPECT_TRUE(std::ranges::any_of(
+        only, [](const std::string& text) { return text.starts_with("За одно место до того, кто пришёл со сливой"); }));
+}
+
 // «Год назад не приходили ни Ада, ни Боб» would say when the deed was not done: an age said as years ago stays
 // after its verb.
 TEST(Theme, YearsAgoDoNotLeadADeed)

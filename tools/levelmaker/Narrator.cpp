@@ -591,17 +591,41 @@ Said Narrator::Comparison(const Clue& clue)
             return {Sentence(phrase, low, high, blanks), "less" + suffix, {0, 1}};
         return {Sentence(phrase, high, low, blanks), "more" + suffix, {1, 0}};
     };
+    // «За два часа до того, кто перекрикивал осу, в эфир вышел …», «До того, кто получил сироп, очередь дошла …» lead
+    // the ear to expect «до того, как»: a sentence does not open so where another phrase of the list will do.
+    const auto misleads = [&](const std::string& text) {
+        if (_language != Russian)
+            return false;
+        const auto words = Split(Lowered(text), ' ');
+        for (size_t i = 0; i + 1 < words.size() && i < 5; ++i) {
+            if ((words[i] == "до" || words[i] == "после") &&
+                (words[i + 1] == "того," || words[i + 1] == "той," || words[i + 1] == "тех,"))
+                return true;
+        }
+        return false;
+    };
     // Turned round, it takes the first phrase, either way up, that says neither half again: "{B} dug deeper than {A}"
     // is a "less" that would say the same as the "more" it turns.
     if (_turnedRound) {
         for (const bool lower : {less, !less}) {
             for (const Phrase& phrase : Phrases(clue.scale, (lower ? "less" : "more") + suffix)) {
-                if (Said said = say(lower, phrase); !SaysAHalfAgain(said.text))
+                if (Said said = say(lower, phrase); !SaysAHalfAgain(said.text) && !misleads(said.text))
                     return said;
             }
         }
     }
-    return say(less, NextPhrase(clue.scale, (less ? "less" : "more") + suffix));
+    const std::string key = (less ? "less" : "more") + suffix;
+    const Phrase& next = NextPhrase(clue.scale, key);
+    Said said = say(less, next);
+    if (misleads(said.text)) {
+        const auto& phrases = Phrases(clue.scale, key);
+        const auto at = static_cast<size_t>(&next - phrases.data());
+        for (size_t i = 1; i < phrases.size(); ++i) {
+            if (Said other = say(less, phrases[(at + i) % phrases.size()]); !misleads(other.text))
+                return other;
+        }
+    }
+    return said;
 }
 
 // An either-or is exclusive: where both halves could hold at once, every frame says that they do not.
