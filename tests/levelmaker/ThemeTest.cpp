@@ -703,6 +703,24 @@ TEST(Theme, APairWithNoGenitiveIsSaidFromTheOtherPair)
                   "месте 3."}));
 }
 
+// "Ada sat right of Bob. Cy sat right of Ada." reads as a form: two comparisons of one scale in a row take two
+// builds where the theme has them, whichever way up each is said.
+TEST(Theme, ComparisonsInARowTakeTwoBuilds)
+{
+    const Theme theme = Checked(
+        ReplaceAll(Picnic, "en less: {A} sat left of {B}", "en less: {A} sat left of {B} | {B} sat right of {A}"));
+    for (const int seed : {1, 2, 3, 4}) {
+        Narrator narrator(theme, English, Random(std::to_string(seed)));
+        std::string before;
+        for (int turn = 0; turn < 8; ++turn) {
+            const std::string text = narrator.Say({ClueKind::Less, {Ada, Bob}, 2}).text;
+            const bool right = Contains(text, "right of");
+            EXPECT_FALSE(turn > 0 && right && Contains(before, "right of")) << before << " / " << text;
+            before = text;
+        }
+    }
+}
+
 // «За одно место до того, кто пришёл с яблоком, …» leads the ear to expect «до того, как»: a sentence opens so only
 // where no other phrase can say the clue.
 TEST(Theme, ADescriptionAfterAFrontedBeforeTakesAnotherPhrase)

@@ -606,26 +606,50 @@ Said Narrator::Comparison(const Clue& clue)
     };
     // Turned round, it takes the first phrase, either way up, that says neither half again: "{B} dug deeper than {A}"
     // is a "less" that would say the same as the "more" it turns.
+    // "The mole was picked up earlier than the hen. The squirrel was picked up earlier than …": two comparisons of one
+    // scale in a row take two builds where the list has them, whichever way up each is said.
+    const auto frameOf = [](const Phrase& phrase) {
+        std::string words;
+        for (const std::string& word : Split(phrase.text, ' ')) {
+            if (!Contains(word, "{"))
+                words += word + " ";
+        }
+        return words;
+    };
+    std::string& last = _lastFrame[clue.scale];
     if (_turnedRound) {
         for (const bool lower : {less, !less}) {
             for (const Phrase& phrase : Phrases(clue.scale, (lower ? "less" : "more") + suffix)) {
-                if (Said said = say(lower, phrase); !SaysAHalfAgain(said.text) && !misleads(said.text))
+                if (Said said = say(lower, phrase); !SaysAHalfAgain(said.text) && !misleads(said.text)) {
+                    last = frameOf(phrase);
                     return said;
+                }
             }
         }
     }
     const std::string key = (less ? "less" : "more") + suffix;
     const Phrase& next = NextPhrase(clue.scale, key);
-    Said said = say(less, next);
-    if (misleads(said.text)) {
-        const auto& phrases = Phrases(clue.scale, key);
-        const auto at = static_cast<size_t>(&next - phrases.data());
-        for (size_t i = 1; i < phrases.size(); ++i) {
-            if (Said other = say(less, phrases[(at + i) % phrases.size()]); !misleads(other.text))
-                return other;
+    const auto& phrases = Phrases(clue.scale, key);
+    const auto at = static_cast<size_t>(&next - phrases.data());
+    // Failing that, the first that does not mislead, and failing that, the next.
+    std::optional<std::pair<Said, std::string>> fallback;
+    bool plain = false;
+    for (size_t i = 0; i < phrases.size(); ++i) {
+        const Phrase& phrase = phrases[(at + i) % phrases.size()];
+        Said said = say(less, phrase);
+        std::string frame = frameOf(phrase);
+        const bool misled = misleads(said.text);
+        if (!misled && frame != last) {
+            last = std::move(frame);
+            return said;
+        }
+        if (!fallback || (!plain && !misled)) {
+            plain = !misled;
+            fallback.emplace(std::move(said), std::move(frame));
         }
     }
-    return said;
+    last = fallback->second;
+    return fallback->first;
 }
 
 // An either-or is exclusive: where both halves could hold at once, every frame says that they do not.

@@ -156,6 +156,8 @@ private:
     std::set<std::string> _comparedFrom;
     std::set<std::string> _comparedTo;
     bool _turnedRound = false;
+    /// The words, blanks aside, of the phrase each scale's last comparison was said with.
+    std::map<int, std::string> _lastFrame;
 };
 
 }
