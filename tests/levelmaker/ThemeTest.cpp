@@ -741,6 +741,16 @@ TEST(Theme, ADescriptionAfterAFrontedBeforeTakesAnotherPhrase)
         only, [](const std::string& text) { return text.starts_with("За одно место до того, кто пришёл со сливой"); }));
 }
 
+// A theme that denies an amount and not its verb («сидел не на месте 1») has judged «не сидел на месте 1» to mislead:
+// «Ни Ада, ни Боб не сидели на месте 1» would too, and the clue says whom the amount was not.
+TEST(Theme, AnAmountDeniedByTheThemeIsNotDeniedByItsVerb)
+{
+    const Clue clue{ClueKind::Neither, {Seat1, Ada, Bob}};
+    EXPECT_TRUE(Phrasings(Checked(Picnic), Russian, clue, 4).contains("Ни Ада, ни Боб не сидели на месте 1."));
+    const Theme theme = Checked(ReplaceAll(Picnic, "ru not: не сидел~ на месте {1}", "ru not: сидел~ не на месте {1}"));
+    EXPECT_EQ(Phrasings(theme, Russian, clue, 4), (std::set<std::string>{"Гость на месте 1 — не Ада и не Боб."}));
+}
+
 // «Год назад не приходили ни Ада, ни Боб» would say when the deed was not done: an age said as years ago stays
 // after its verb.
 TEST(Theme, YearsAgoDoNotLeadADeed)

@@ -1585,6 +1585,10 @@ std::optional<std::string> Narrator::Denial(Entity entity, Gender gender) const
 
 bool Narrator::DeniesInPlural(int category) const
 {
+    // Where the theme denies an amount and not its verb («сделала не 9 попыток»), «ни …, ни … не сделали 9 попыток»
+    // and «никто из них не сделал 9 попыток» would read as falling short of it: such clues say whom it was not.
+    if (_theme.categories[category].ordered && !Phrases(category, "not").front().text.starts_with("не "))
+        return false;
     const Phrase* phrase = DenyingPhrase(category);
     return phrase && Agrees(*phrase);
 }
