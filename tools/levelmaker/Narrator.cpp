@@ -632,24 +632,21 @@ Said Narrator::Comparison(const Clue& clue)
     const auto& phrases = Phrases(clue.scale, key);
     const auto at = static_cast<size_t>(&next - phrases.data());
     // Failing that, the first that does not mislead, and failing that, the next.
-    std::optional<std::pair<Said, std::string>> fallback;
-    bool plain = false;
-    for (size_t i = 0; i < phrases.size(); ++i) {
+    std::optional<Said> best;
+    std::string bestFrame;
+    int bestRank = 3;
+    for (size_t i = 0; i < phrases.size() && bestRank > 0; ++i) {
         const Phrase& phrase = phrases[(at + i) % phrases.size()];
         Said said = say(less, phrase);
         std::string frame = frameOf(phrase);
-        const bool misled = misleads(said.text);
-        if (!misled && frame != last) {
-            last = std::move(frame);
-            return said;
-        }
-        if (!fallback || (!plain && !misled)) {
-            plain = !misled;
-            fallback.emplace(std::move(said), std::move(frame));
+        if (const int rank = misleads(said.text) ? 2 : frame == last ? 1 : 0; rank < bestRank) {
+            best = std::move(said);
+            bestFrame = std::move(frame);
+            bestRank = rank;
         }
     }
-    last = fallback->second;
-    return fallback->first;
+    last = std::move(bestFrame);
+    return *best;
 }
 
 // An either-or is exclusive: where both halves could hold at once, every frame says that they do not.
@@ -901,13 +898,13 @@ Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c, bool a
         identity);
     // "Sam did not find the diary, and nor did Lena": "Neither … nor" three times in a level reads as a form. The
     // second takes the auxiliary of its own denial.
-    const auto firstDenial = Split(Plain("not", a, first.gender), ' ');
+    const std::string denial = Plain("not", a, first.gender);
+    const auto firstDenial = Split(denial, ' ');
     const auto secondDenial = Split(Plain("not", a, second.gender), ' ');
     if (firstDenial.size() > 2 && firstDenial[1] == "not" && secondDenial.size() > 2 && secondDenial[1] == "not") {
-        frames.push_back(
-            {fmt::format("{} {}, and nor {} {}", first.text, Join(firstDenial, " "), secondDenial[0], second.text),
-             "neither/and-nor",
-             {0, 1, 2}});
+        frames.push_back({fmt::format("{} {}, and nor {} {}", first.text, denial, secondDenial[0], second.text),
+                          "neither/and-nor",
+                          {0, 1, 2}});
     }
     return frames;
 }
@@ -1074,8 +1071,12 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
     // "Один испёк ржаной, а другой — багет."
     const auto shared = Shared("is", c, d, gender);
     const std::string rest = shared ? Trim(fmt::format("— {} {}", shared->second, shared->tail)) : other;
-    const auto agreeing = [&](const char* forms) { return Fill({forms, {}}, {.gender = gender}); };
-    const std::string another = agreeing("{другой|другая|другие|другое}");
+    const auto agreeing = [&](const char* forms, Gender with) { return Fill({forms, {}}, {.gender = with}); };
+    // A noun said twice in a breath: the second of two described people is «тот, кто …».
+    const auto that = [&](Entity entity) {
+        return Subject{fmt::format("тот, кто {},", Plain("is", entity, Gender::Masculine)), Gender::Masculine};
+    };
+    const std::string another = agreeing("{другой|другая|другие|другое}", gender);
     Frames frames;
     const auto hasGenitive = [&](Entity entity) {
         return _theme.categories[entity.category].phrases[Russian].contains("who.gen");
@@ -1108,13 +1109,11 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
         if (!plural)
             return std::nullopt;
         const Subject lead = x == a ? first : Who(x);
-        const Subject latter =
-            _theme.people ? Subject{fmt::format("тот, кто {},", Plain("is", y, Gender::Masculine)), Gender::Masculine}
-                          : (y == b ? second : Who(y));
-        const auto agreed = [&](const char* forms) { return Fill({forms, {}}, {.gender = PairGender(lead, latter)}); };
+        const Subject latter = _theme.people ? that(y) : y == b ? second : Who(y);
+        const Gender pair = PairGender(lead, latter);
         return fmt::format("{} и {} {} {} {}, а {} {} {}", lead.text, latter.text, plural->head,
-                           agreed("{один|одна|одни|одно}"), plural->first, agreed("{другой|другая|другие|другое}"),
-                           plural->second, plural->tail);
+                           agreeing("{один|одна|одни|одно}", pair), plural->first,
+                           agreeing("{другой|другая|другие|другое}", pair), plural->second, plural->tail);
     };
     if (const auto said = each(a, b, c, d)) {
         frames.push_back({*said, "pairs/each", {0, 1, 2, 3}});
@@ -1128,7 +1127,7 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
     // sentences need it. Of descriptions it is a calque, and «из двоих — того, кто …, и того, кто …, —» a form.
     if (IsName(a) && IsName(b) && hasGenitive(a) && hasGenitive(b)) {
         frames.push_back({fmt::format("из {} и {} {} {}, а {} {}", Who(a, "who.gen").text, Who(b, "who.gen").text,
-                                      agreeing("{один|одна|одни|одно}"), one, another, rest),
+                                      agreeing("{один|одна|одни|одно}", gender), one, another, rest),
                           "pairs/of",
                           {0, 1, 2, 3}});
     }
@@ -1138,14 +1137,13 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
     if (IsName(a) || IsName(b) || frames.empty()) {
         const bool oneGender = first.gender == second.gender && first.gender != Gender::Plural;
         const Gender agreed = oneGender ? first.gender : _theme.people ? Gender::Masculine : gender;
-        // A noun said twice in a breath: the second is «тот, кто …».
-        const bool that = _theme.people && !IsName(a) && !IsName(b) && first.gender == Gender::Masculine;
-        const std::string latter = that ? fmt::format("тот, кто {},", Plain("is", b, Gender::Masculine)) : second.text;
+        const bool twoDescribed = _theme.people && !IsName(a) && !IsName(b) && first.gender == Gender::Masculine;
+        const std::string latter = twoDescribed ? that(b).text : second.text;
         const auto halves = Shared("is", c, d, agreed);
         frames.push_back(
             {fmt::format("{} и {} — {} из них {}, а {} {}", first.text, latter,
-                         Fill({"{один|одна|одни|одно}", {}}, {.gender = agreed}), Plain("is", c, agreed),
-                         Fill({"{другой|другая|другие|другое}", {}}, {.gender = agreed}),
+                         agreeing("{один|одна|одни|одно}", agreed), Plain("is", c, agreed),
+                         agreeing("{другой|другая|другие|другое}", agreed),
                          halves ? Trim(fmt::format("— {} {}", halves->second, halves->tail)) : Plain("is", d, agreed)),
              "pairs/one-of-them",
              {0, 1, 2, 3}});
