@@ -749,6 +749,9 @@ TEST(Theme, AnAmountDeniedByTheThemeIsNotDeniedByItsVerb)
     EXPECT_TRUE(Phrasings(Checked(Picnic), Russian, clue, 4).contains("Ни Ада, ни Боб не сидели на месте 1."));
     const Theme theme = Checked(ReplaceAll(Picnic, "ru not: не сидел~ на месте {1}", "ru not: сидел~ не на месте {1}"));
     EXPECT_EQ(Phrasings(theme, Russian, clue, 4), (std::set<std::string>{"Гость на месте 1 — не Ада и не Боб."}));
+    // Nor where the two are said to differ: «…, и ни один из них не сидел на месте 1».
+    for (const std::string& text : Phrasings(theme, Russian, {ClueKind::Neither, {Seat1, Ada, Apple}}, 6))
+        EXPECT_FALSE(Contains(text, "не сидел")) << text;
 }
 
 // «Год назад не приходили ни Ада, ни Боб» would say when the deed was not done: an age said as years ago stays

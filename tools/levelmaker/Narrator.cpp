@@ -1566,8 +1566,12 @@ const Phrase* Narrator::DenyingPhrase(int category) const
     const Phrase& denial = Phrases(category, "not").front();
     if (denial.text.starts_with("не "))
         return &denial;
-    // «Поселился не 200 лет назад» denies the amount; after «ни …, ни …» the verb is denied: «не поселились 200 лет
-    // назад».
+    // Where the theme denies an amount and not its verb («сделала не 9 попыток»), it has judged «не сделала 9 попыток»
+    // to read as falling short of it: «ни …, ни … не сделали 9 попыток» and «ни один из них не сделал 9 попыток» would
+    // too, so such clues say whom the amount was not, or that both did other than it.
+    if (_theme.categories[category].ordered)
+        return nullptr;
+    // «Живёт не в башне» denies the place; after «ни …, ни …» the verb is denied: «не живут в башне».
     const Phrase& claim = Phrases(category, "is").front();
     return claim.text.starts_with("не ") || Contains(claim.text, "{A") ? nullptr : &claim;
 }
@@ -1583,10 +1587,6 @@ std::optional<std::string> Narrator::Denial(Entity entity, Gender gender) const
 
 bool Narrator::DeniesInPlural(int category) const
 {
-    // Where the theme denies an amount and not its verb («сделала не 9 попыток»), «ни …, ни … не сделали 9 попыток»
-    // and «никто из них не сделал 9 попыток» would read as falling short of it: such clues say whom it was not.
-    if (_theme.categories[category].ordered && !Phrases(category, "not").front().text.starts_with("не "))
-        return false;
     const Phrase* phrase = DenyingPhrase(category);
     return phrase && Agrees(*phrase);
 }
