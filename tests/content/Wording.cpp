@@ -209,8 +209,7 @@ const std::vector<Form>& Forms()
         {"neither/three-identity", "tttt", neitherOfThree, {"neither", "nor"}, {"не"}},
         // "Of Wendy and Martin, one ..."; «Из Ольги и Тамары одна заплатила 15 франков, а другая — 20 франков.»
         {"pairs/of", "tttt", pair, {"of", "the other"}, {"из", "один|одна|одно", other}},
-        // "Kate or Owen turned up at 8:30, and the other at 10:00."; «Вера или Марина нашла рецепт, а другая купила
-        // книгу 1880 года.»
+        // "Kate or Owen turned up at 8:30, and the other at 10:00."
         {"pairs/or-the-other", "tttt", pair, {"or", "the other"}, {"или", other}},
         // «Тот, кто пил какао, и тот, кто пил бульон, насчитали один 15, а другой 25 метеоров.»
         {"pairs/each", "tttt", pair, {}, {"один|одна|одни|одно", other}},
