@@ -721,6 +721,31 @@ TEST(Theme, ComparisonsInARowTakeTwoBuilds)
     }
 }
 
+// "The guest with the apple …", "The guest who brought the plum …", "The guest with the pear …": one noun at the head
+// of clue after clue reads as a form, whatever follows it, and from the third a comparison opens on its other subject.
+TEST(Theme, OneNounLeadsAtMostTwoComparisons)
+{
+    const Theme theme = Checked(ReplaceAll(Picnic, "en who: the guest with the {t}",
+                                           "en who: the guest with the {t} | the guest who brought the {t}"));
+    constexpr Entity Pear{1, 2};
+    Narrator narrator(theme, English, Random("test"));
+    int ledByTheNoun = 0;
+    std::string said;
+    for (const auto& [thing, name] : {std::pair{Apple, Bob},
+                                      {Plum, Ada},
+                                      {Apple, Cy},
+                                      {Plum, Bob},
+                                      {Apple, Ada},
+                                      {Plum, Cy},
+                                      {Pear, Ada},
+                                      {Pear, Bob}}) {
+        const std::string text = narrator.Say({ClueKind::Less, {thing, name}, 2}).text;
+        ledByTheNoun += text.starts_with("The guest");
+        said += text + " ";
+    }
+    EXPECT_EQ(ledByTheNoun, 2) << said;
+}
+
 // «За одно место до того, кто пришёл с яблоком, …» leads the ear to expect «до того, как»: a sentence opens so only
 // where no other phrase can say the clue.
 TEST(Theme, ADescriptionAfterAFrontedBeforeTakesAnotherPhrase)

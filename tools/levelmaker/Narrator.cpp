@@ -415,13 +415,24 @@ std::string Narrator::Story(const Phrase& opening, const std::vector<int>& categ
 
 Said Narrator::Say(const Clue& clue)
 {
-    const auto turns = _turns;
-    const auto said = _said;
-    const Random random = _random;
+    // What saying a clue moves on; a clue said again starts from where it stood, and a build given up for an earlier
+    // one takes that one's state back with it.
+    struct State {
+        std::map<std::string, size_t> turns;
+        std::map<std::string, int> said;
+        std::map<int, std::string> lastFrame;
+        Random random;
+    };
+    const auto state = [&] { return State{_turns, _said, _lastFrame, _random}; };
+    const auto restore = [&](const State& to) {
+        _turns = to.turns;
+        _said = to.said;
+        _lastFrame = to.lastFrame;
+        _random = to.random;
+    };
+    const State start = state();
     const auto again = [&] {
-        _turns = turns;
-        _said = said;
-        _random = random;
+        restore(start);
         _clueTurns.clear();
         return Compose(clue);
     };
@@ -465,21 +476,43 @@ Said Narrator::Say(const Clue& clue)
     }
     // "The astronaut who …" at the head of clue after clue reads as a form: from the third, the clue opens on the
     // theme's other words for its subjects where they have them, unless those would say a half of a comparison again.
+    // "The volunteer who …", "The volunteer in …" and "The volunteer whose …" open alike.
+    const std::string noun = "the " + Noun();
     const auto heard = [&](const Said& said) {
-        return Head(_language == English ? TheOneAgain(said.text, _heads, Noun(), mayLead)
-                                         : WithoutNounAgain(said.text, said.form));
+        if (_language == English) {
+            std::string head = Head(TheOneAgain(said.text, _heads, Noun(), mayLead));
+            return !Noun().empty() && head.starts_with(noun + " ") ? noun : head;
+        }
+        return Head(WithoutNounAgain(said.text, said.form));
     };
     std::string head = heard(spoken);
     if (_openings[head] >= 2) {
         const Said first = spoken;
+        const State firstState = state();
         // A "whoever" that may no longer lead would only turn back into "the astronaut who".
         const bool wasPlain = std::exchange(plain, plain || !mayLead);
         _avoided = head;
         sayAgain();
         _avoided.clear();
         plain = wasPlain;
-        if (saidBefore(spoken.text) || _openings[heard(spoken)] >= _openings[head])
+        if (saidBefore(spoken.text) || _openings[heard(spoken)] >= _openings[head]) {
             spoken = first;
+            restore(firstState);
+        }
+        // Where the theme has no other words for it, a comparison opens on its other subject instead, where that is
+        // a name: "Irma made more trips than the volunteer in charge of the winch".
+        if (compared && !_turnedRound && _openings[heard(spoken)] >= 2) {
+            const Said before = spoken;
+            const State beforeState = state();
+            _turnedRound = true;
+            sayAgain();
+            // Only a name is worth it: "The fish of the angler who …" for "The angler who …" is the same form.
+            const bool named = !spoken.roles.empty() && IsName(clue.entities[spoken.roles[0]]);
+            if (!named || saidBefore(spoken.text) || _openings[heard(spoken)] >= _openings[heard(before)]) {
+                spoken = before;
+                restore(beforeState);
+            }
+        }
         _ledByWhoever += _language == English && Lowered(spoken.text).starts_with("whoever ") &&
                          !Lowered(first.text).starts_with("whoever ");
         head = heard(spoken);
@@ -634,12 +667,14 @@ Said Narrator::Comparison(const Clue& clue)
     // Failing that, the first that does not mislead, and failing that, the next.
     std::optional<Said> best;
     std::string bestFrame;
-    int bestRank = 3;
+    int bestRank = 4;
     for (size_t i = 0; i < phrases.size() && bestRank > 0; ++i) {
         const Phrase& phrase = phrases[(at + i) % phrases.size()];
         Said said = say(less, phrase);
         std::string frame = frameOf(phrase);
-        if (const int rank = misleads(said.text) ? 2 : frame == last ? 1 : 0; rank < bestRank) {
+        // Said again so as not to open on «тот, кто …», it takes a build that opens on the other subject.
+        const bool loose = _plainWho && Loose(Lowered(said.text));
+        if (const int rank = misleads(said.text) ? 3 : loose ? 2 : frame == last ? 1 : 0; rank < bestRank) {
             best = std::move(said);
             bestFrame = std::move(frame);
             bestRank = rank;
