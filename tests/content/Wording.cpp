@@ -130,6 +130,8 @@ const std::vector<Form>& Forms()
         // "Kuzma met the elk or the badger."
         {"either/shared-or", "ttt", either, {"or"}, {}, true},
         {"either/subjects", "ttt", either, {"either"}, {"либо|или"}, true},
+        // "Alfie or the helper who waited 4 hours did the crossword."
+        {"either/subjects-or", "ttt", either, {"or"}, {}, true},
         {"either/apart", "ttt", eitherApart, {"different", "one of them"}, {"разные", one}},
         // «Либо Роман, либо автор вазы выбрал янтарную глазурь, и это разные ученики.»
         {"either/subjects-apart", "ttt", eitherApart, {}, {"либо", "разные"}},

@@ -192,7 +192,7 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
          {"Ада не приходила с яблоком и не сидела на месте 1."}},
         {{ClueKind::Either, {Seat1, Apple, Ada}, 0, 0, true},
          English,
-         {"Either Ada or the guest with the apple took seat 1.",
+         {"Either Ada or the guest with the apple took seat 1.", "Ada or the guest with the apple took seat 1.",
           "The guest in seat 1 was either Ada or the one with the apple."}},
         // Of two names, what was done leads, and the two who may have done it come last, as Russian puts what is new.
         {{ClueKind::Either, {Apple, Bob, {0, 2}}},
@@ -583,12 +583,14 @@ TEST(Theme, WhoeverStandsOnlyWhereItReadsAsOneSubject)
     // Where the theme has other words for the subject, those are said instead.
     const Theme both = Checked(
         ReplaceAll(Picnic, "en who: the guest with the {t}", "en who: the guest with the {t} | whoever brought a {t}"));
-    EXPECT_EQ(Phrasings(both, English, {ClueKind::Either, {Seat1, Apple, Ada}, 0, 0, true}, 4),
+    EXPECT_EQ(Phrasings(both, English, {ClueKind::Either, {Seat1, Apple, Ada}, 0, 0, true}, 6),
               (std::set<std::string>{"Either Ada or the guest with the apple took seat 1.",
+                                     "Ada or the guest with the apple took seat 1.",
                                      "The guest in seat 1 was either Ada or the one with the apple."}));
     // Only leading a sentence or after a comparison does it read as one subject.
-    EXPECT_EQ(Phrasings(theme, English, {ClueKind::Either, {Seat1, Apple, Ada}, 0, 0, true}, 4),
+    EXPECT_EQ(Phrasings(theme, English, {ClueKind::Either, {Seat1, Apple, Ada}, 0, 0, true}, 6),
               (std::set<std::string>{"Either Ada or the guest who brought an apple took seat 1.",
+                                     "Ada or the guest who brought an apple took seat 1.",
                                      "The guest in seat 1 was either Ada or the one who brought an apple."}));
     // «Тот, кто …» at the head of clue after clue is the same form: from the third, the theme's other words lead.
     const Theme russian = Checked(ReplaceAll(Picnic, "ru who: гость, пришедший с {1},",
@@ -746,24 +748,27 @@ TEST(Theme, OneNounLeadsAtMostTwoComparisons)
     EXPECT_EQ(ledByTheNoun, 2) << said;
 }
 
-// «За одно место до того, кто пришёл с яблоком, …» leads the ear to expect «до того, как»: a sentence opens so only
-// where no other phrase can say the clue.
-TEST(Theme, ADescriptionAfterAFrontedBeforeTakesAnotherPhrase)
+// «За одно место до того, кто пришёл с яблоком, …» leads the ear to expect «до того, как», wherever it stands: a
+// sentence is said so only where no other phrase can say the clue.
+TEST(Theme, ADescriptionAfterABeforeTakesAnotherPhrase)
 {
     // Names said in the genitive as they stand: none is said here.
     const std::string base =
         ReplaceAll(ReplaceAll(Picnic, "ru who: {T}", "ru who: {T}\nru who.gen: {T}"), "ru who: гость, пришедший с {1},",
                    "ru who: тот, кто пришёл с {1},\nru who.gen: того, кто пришёл с {1},");
     const std::string plain = "ru less by: {A} сидел~ на {gap} левее, чем {B}";
-    const std::string fronted = "ru less by: за {gap} до {B.gen} сел~ {A}";
     const Clue clue{ClueKind::Gap, {Apple, Plum}, 2, 1};
-    for (const std::string& text :
-         Phrasings(Checked(ReplaceAll(base, plain, fronted + " | " + plain.substr(12))), Russian, clue, 6))
-        EXPECT_TRUE(text.starts_with("Тот, кто пришёл")) << text;
-    // Where it is the only way to say the clue one way up, it is said.
-    const auto only = Phrasings(Checked(ReplaceAll(base, plain, fronted)), Russian, clue, 6);
-    EXPECT_TRUE(std::ranges::any_of(
-        only, [](const std::string& text) { return text.starts_with("За одно место до того, кто пришёл со сливой"); }));
+    for (const std::string before : {"за {gap} до {B.gen} сел~ {A}", "{A} сел~ за {gap} до {B.gen}"}) {
+        const std::string phrase = "ru less by: " + before;
+        for (const std::string& text :
+             Phrasings(Checked(ReplaceAll(base, plain, phrase + " | " + plain.substr(12))), Russian, clue, 6))
+            EXPECT_FALSE(Contains(text, "до того,")) << text;
+        // Where it is the only way to say the clue one way up, it is said.
+        const auto only = Phrasings(Checked(ReplaceAll(base, plain, phrase)), Russian, clue, 6);
+        EXPECT_TRUE(std::ranges::any_of(only, [](const std::string& text) {
+            return Contains(text, "одно место до того, кто пришёл со сливой");
+        })) << before;
+    }
 }
 
 // A theme that denies an amount and not its verb («сидел не на месте 1») has judged «не сидел на месте 1» to mislead:

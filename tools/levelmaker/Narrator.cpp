@@ -624,13 +624,14 @@ Said Narrator::Comparison(const Clue& clue)
             return {Sentence(phrase, low, high, blanks), "less" + suffix, {0, 1}};
         return {Sentence(phrase, high, low, blanks), "more" + suffix, {1, 0}};
     };
-    // «За два часа до того, кто перекрикивал осу, в эфир вышел …», «До того, кто получил сироп, очередь дошла …» lead
-    // the ear to expect «до того, как»: a sentence does not open so where another phrase of the list will do.
+    // «За два часа до того, кто перекрикивал осу, в эфир вышел …», «… за десять минут до того, кому почудилась
+    // медуза» lead the ear to expect «до того, как»: a sentence is not said so where another phrase of the list will
+    // do.
     const auto misleads = [&](const std::string& text) {
         if (_language != Russian)
             return false;
         const auto words = Split(Lowered(text), ' ');
-        for (size_t i = 0; i + 1 < words.size() && i < 5; ++i) {
+        for (size_t i = 0; i + 1 < words.size(); ++i) {
             if ((words[i] == "до" || words[i] == "после") &&
                 (words[i + 1] == "того," || words[i + 1] == "той," || words[i + 1] == "тех,"))
                 return true;
@@ -711,10 +712,12 @@ Narrator::Frames Narrator::EitherInEnglish(Entity a, Entity b, Entity c, bool ap
                       {0, 1, 2}};
         if (IsName(a))
             return {identity};
-        return WithIdentity({fmt::format("either {} or {} {}", first.text, second.text, Plain("is", a, second.gender)),
-                             "either/subjects",
-                             {0, 1, 2}},
-                            identity);
+        const std::string deed = Plain("is", a, second.gender);
+        Frames frames = WithIdentity(
+            {fmt::format("either {} or {} {}", first.text, second.text, deed), "either/subjects", {0, 1, 2}}, identity);
+        // "Alfie or Pip did the crossword": one deed has one doer, so a bare "or" says what "either … or" does.
+        frames.push_back({fmt::format("{} or {} {}", first.text, second.text, deed), "either/subjects-or", {0, 1, 2}});
+        return frames;
     }
     if (IsName(b) || IsName(c)) {
         // "But not both" would be idle here, as only one subject has a; what needs saying is that b and c are two.
