@@ -230,11 +230,11 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
         {{ClueKind::Pairs, {Ada, Bob, Apple, Seat1}},
          Russian,
          {"Ада и Боб — один из них пришёл с яблоком, а другой сидел на месте 1."}},
-        // Two descriptions said in full before "or the other way round" are too long to hold.
+        // Two descriptions said in full before "or the other way round" are too long to hold, and joined by a bare
+        // "or" they run into one another.
         {{ClueKind::Pairs, {Apple, Plum, Seat1, Seat3}},
          English,
-         {"Of the guest with the apple and the one with the plum, one took seat 1 and the other seat 3.",
-          "The guest with the apple or the one with the plum took seat 1, and the other seat 3."}},
+         {"Of the guest with the apple and the one with the plum, one took seat 1 and the other seat 3."}},
         // "Ada, the guest with the apple and …" reads at first as Ada being that guest: a lone name goes last.
         {{ClueKind::Different, {Ada, Apple, Seat1}},
          English,

@@ -1066,12 +1066,15 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
         Frames frames{
             {fmt::format("of {} and {}, one {} and the other {}", first.text, second.text, one, GappedVerb(one, other)),
              "pairs/of",
-             {0, 1, 2, 3}},
-            // "Kate or Owen turned up at 8:30, and the other at 10:00": "the other" says they are two, and that the
-            // one who did not do the first did the second.
-            {fmt::format("{} or {} {}, and the other {}", first.text, second.text, one, GappedVerb(one, other)),
-             "pairs/or-the-other",
              {0, 1, 2, 3}}};
+        // "Kate or Owen turned up at 8:30, and the other at 10:00": "the other" says they are two, and that the one
+        // who did not do the first did the second. Two descriptions joined by a bare "or" run into one another.
+        if (IsName(a) || IsName(b)) {
+            frames.push_back(
+                {fmt::format("{} or {} {}, and the other {}", first.text, second.text, one, GappedVerb(one, other)),
+                 "pairs/or-the-other",
+                 {0, 1, 2, 3}});
+        }
         // As in Russian, only what is of one category swaps plainly: a tool for a depth leaves a reader to work out
         // what "the other way round" is. One subject cannot have both of one category, so the two are two. Two
         // descriptions each said in full before the swap are too long to hold: "of" says the second as "the one".
