@@ -477,11 +477,11 @@ Said Narrator::Say(const Clue& clue)
     // "The astronaut who …" at the head of clue after clue reads as a form: from the third, the clue opens on the
     // theme's other words for its subjects where they have them, unless those would say a half of a comparison again.
     // "The volunteer who …", "The volunteer in …" and "The volunteer whose …" open alike.
-    const std::string noun = "the " + Noun();
+    const std::string noun = Noun().empty() ? "" : "the " + Noun();
     const auto heard = [&](const Said& said) {
         if (_language == English) {
             std::string head = Head(TheOneAgain(said.text, _heads, Noun(), mayLead));
-            return !Noun().empty() && head.starts_with(noun + " ") ? noun : head;
+            return !noun.empty() && head.starts_with(noun + " ") ? noun : head;
         }
         return Head(WithoutNounAgain(said.text, said.form));
     };

@@ -147,8 +147,8 @@ private:
     int _ledByWhoever = 0;
     /// Set while a clue is said again without the "whoever" phrases of its subjects.
     bool _plainWho = false;
-    /// How many clues of the level have opened on each three words, and while a clue is said again, the three that
-    /// its subjects' phrases are not to open on.
+    /// How many clues of the level have opened on each three words (in English, on "the" and the theme's noun, whatever
+    /// follows), and while a clue is said again, the words that its subjects' phrases are not to open on.
     std::map<std::string, int> _openings;
     std::string _avoided;
     /// What the level's comparisons have said before and after their "than", and whether the one being said is turned
