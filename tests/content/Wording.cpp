@@ -149,6 +149,10 @@ const std::vector<Form>& Forms()
         {"neither/fronted", "ttt", neither, {}, {"ни"}},
         // "Sam did not find the diary, and nor did Lena."
         {"neither/and-nor", "ttt", neither, {"not", "and nor"}, {}},
+        // "Kate did not find the diary, and Lena did not either."
+        {"neither/and-not-either", "ttt", neither, {"not", "not either"}, {}},
+        // «Катя не находила дневник, как и Лена.»
+        {"neither/as-well", "ttt", neither, {}, {"не", "как и"}},
         // "Morgan did not take up chess and is not 80."
         {"neither/denials", "ttt", neither, {"and"}, {"и"}},
         {"neither/apart", "ttt", neitherApart, {"different", "neither"}, {"разные", "ни один|ни одна|ни одно|" + both}},
@@ -211,8 +215,8 @@ const std::vector<Form>& Forms()
         {"neither/three-identity", "tttt", neitherOfThree, {"neither", "nor"}, {"не"}},
         // "Of Wendy and Martin, one ..."; «Из Ольги и Тамары одна заплатила 15 франков, а другая — 20 франков.»
         {"pairs/of", "tttt", pair, {"of", "the other"}, {"из", "один|одна|одно", other}},
-        // "Kate or Owen turned up at 8:30, and the other at 10:00."
-        {"pairs/or-the-other", "tttt", pair, {"or", "the other"}, {"или", other}},
+        // "Gustav drove the cabriolet or the taxi, and the driver of the 1925 car drove the other."
+        {"pairs/or-and-the-other", "tttt", pair, {"or", "the other"}, {}},
         // «Тот, кто пил какао, и тот, кто пил бульон, насчитали один 15, а другой 25 метеоров.»
         {"pairs/each", "tttt", pair, {}, {"один|одна|одни|одно", other}},
         // "Either Olga paid 15 francs and Tamara paid 20 francs, or the other way round."; «Либо Ольга заплатила 15

@@ -172,7 +172,7 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
         {{ClueKind::Neither, {Apple, Ada, Bob}},
          Russian,
          {"Ни Ада, ни Боб не приходили с яблоком.", "С яблоком не приходили ни Ада, ни Боб.",
-          "Гость, пришедший с яблоком, — не Ада и не Боб."}},
+          "Гость, пришедший с яблоком, — не Ада и не Боб.", "Ада не приходила с яблоком, как и Боб."}},
         // Across categories the two that the subject is not are also not each other, and the words say so as a
         // plain fact; a woman is not set against a description in the masculine («Ада — не гость»), nor in Russian
         // one description against another where a plainer sentence can be said, and one verb is not said of a
@@ -186,6 +186,7 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
          English,
          {"Neither Ada nor the guest with the apple took seat 1.",
           "Ada did not take seat 1, and nor did the guest with the apple.",
+          "Ada did not take seat 1, and the guest with the apple did not either.",
           "The guest in seat 1 was neither Ada nor the one with the apple."}},
         {{ClueKind::Neither, {Ada, Apple, Seat1}, 0, 0, true},
          Russian,
@@ -206,12 +207,12 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
         {{ClueKind::Neither, {Apple, Ada, Seat1}, 0, 0, true},
          Russian,
          {"Ни Ада, ни гость на месте 1 не приходили с яблоком.", "С яблоком не приходили ни Ада, ни гость на месте 1.",
-          "Гость, пришедший с яблоком, — не Ада и не гость на месте 1."}},
+          "Гость, пришедший с яблоком, — не Ада и не гость на месте 1.",
+          "Ада не приходила с яблоком, как и гость на месте 1."}},
         // Each half agrees with its own subject, and «один» with the pair; "in some order" is a setter's formula.
         {{ClueKind::Pairs, {Ada, Bob, Apple, Plum}},
          English,
          {"Of Ada and Bob, one came with an apple and the other with a plum.",
-          "Ada or Bob came with an apple, and the other with a plum.",
           "Either Ada came with an apple and Bob with a plum, or the other way round."}},
         {{ClueKind::Pairs, {Ada, Bob, Apple, Plum}},
          Russian,
@@ -262,6 +263,19 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
     for (const auto& [clue, language, phrasings] : cases) {
         EXPECT_EQ(Phrasings(theme, language, clue, 8), phrasings);
     }
+}
+
+// "Ada or Bob ate the apple, and the other …" leaves "the other" nothing to point back at; the other thing does.
+TEST(Theme, APairSaidWithOrPointsBackAtTheOtherThing)
+{
+    const Theme theme = Checked(ReplaceAll(Picnic, "en is: came with a {t}", "en is: ate the {t}"));
+    EXPECT_EQ(Phrasings(theme, English, {ClueKind::Pairs, {Ada, Bob, Apple, Plum}}, 8),
+              (std::set<std::string>{"Of Ada and Bob, one ate the apple and the other the plum.",
+                                     "Ada ate the apple or the plum, and Bob ate the other.",
+                                     "Either Ada ate the apple and Bob the plum, or the other way round."}));
+    // Two descriptions joined by a bare "or" run into one another.
+    for (const std::string& text : Phrasings(theme, English, {ClueKind::Pairs, {Seat1, Seat3, Apple, Plum}}, 8))
+        EXPECT_FALSE(Contains(text, " or ")) << text;
 }
 
 // «…, чем Сай» or «Сай сидел правее, …» twice in a level reads as one sentence said twice: the second comparison turns

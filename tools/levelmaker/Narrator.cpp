@@ -56,7 +56,8 @@ std::string Skeleton(const std::string& form)
                                                           {"either/not-and-one", "neither/not-and-neither"},
                                                           {"either/predicates-not-both", "either/or-not-both"},
                                                           {"either/or-not-together", "either/or-not-both"},
-                                                          {"either/apart", "neither/apart"}};
+                                                          {"either/apart", "neither/apart"},
+                                                          {"neither/as-well", "neither/he-who"}};
     const auto found = alike.find(form);
     return found == alike.end() ? form : found->second;
 }
@@ -943,6 +944,10 @@ Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c, bool a
         frames.push_back({fmt::format("{} {}, and nor {} {}", first.text, denial, secondDenial[0], second.text),
                           "neither/and-nor",
                           {0, 1, 2}});
+        // A third build, lest two such clues of a level share one: "…, and Lena did not either".
+        frames.push_back({fmt::format("{} {}, and {} {} not either", first.text, denial, second.text, secondDenial[0]),
+                          "neither/and-not-either",
+                          {0, 1, 2}});
     }
     return frames;
 }
@@ -1037,12 +1042,12 @@ Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c, bool a
     }
     Said identity{
         fmt::format("{} — не {} и не {}", subject.text, first.text, second.text), "neither/identity", {0, 1, 2}};
+    Frames frames;
     if (plural) {
-        Frames frames =
-            WithIdentity({fmt::format("ни {}, ни {} {}", first.text, second.text, *Denial(a, Gender::Plural)),
-                          "neither/subjects",
-                          {0, 1, 2}},
-                         identity);
+        frames = WithIdentity({fmt::format("ни {}, ни {} {}", first.text, second.text, *Denial(a, Gender::Plural)),
+                               "neither/subjects",
+                               {0, 1, 2}},
+                              identity);
         // «Канат не приносил ни тот, кто отвечал за дверь, ни …»: what was not done may lead, as a change from «Ни …,
         // ни … не …».
         const auto deed = Deed(a, first.gender == second.gender ? first.gender : Gender::Plural, true);
@@ -1050,9 +1055,16 @@ Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c, bool a
             frames.push_back(
                 {fmt::format("{} ни {}, ни {}", *deed, first.text, second.text), "neither/fronted", {0, 1, 2}});
         }
-        return frames;
+    } else {
+        frames = {identity};
     }
-    return {identity};
+    // «Катя не находила дневник, как и Лена»: a denial said once, and the second who shares it after it. After an
+    // amount denied («сидела не на месте 1, как и Боб») «как и» may be heard as where Bob did sit.
+    const std::string denial = IsName(a) ? "" : Plain("not", a, first.gender);
+    if (denial.starts_with("не "))
+        frames.push_back(
+            {fmt::format("{} {}, как и {}", first.text, denial, second.text), "neither/as-well", {0, 1, 2}});
+    return frames;
 }
 
 Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
@@ -1067,12 +1079,27 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
             {fmt::format("of {} and {}, one {} and the other {}", first.text, second.text, one, GappedVerb(one, other)),
              "pairs/of",
              {0, 1, 2, 3}}};
-        // "Kate or Owen turned up at 8:30, and the other at 10:00": "the other" says they are two, and that the one
-        // who did not do the first did the second. Two descriptions joined by a bare "or" run into one another.
-        if (IsName(a) || IsName(b)) {
+        // "Gustav drove the cabriolet or the taxi, and the driver of the 1925 car drove the other": one subject cannot
+        // have both, so the two are two. "Gustav or Lena drove the taxi, and the other …" leaves "the other" nothing
+        // to point back at, and two descriptions joined by a bare "or" run into one another.
+        const auto things = c.category == d.category && (IsName(a) || IsName(b))
+                                ? std::array{Shared("is", c, d, first.gender), Shared("is", c, d, second.gender)}
+                                : std::array<std::optional<SharedPredicate>, 2>{};
+        // The theme's "the" stands before the thing or at the end of the verb: "ate ^the {t}" or "ate the {t}".
+        const auto bare = [](const SharedPredicate& said) { return said.head.ends_with(" the"); };
+        const auto definite = [](const SharedPredicate& said) {
+            return said.first.starts_with("the ") && said.second.starts_with("the ");
+        };
+        if (things[0] && things[1] && (bare(*things[1]) || definite(*things[1]))) {
+            const SharedPredicate& one = *things[0];
+            const SharedPredicate& two = *things[1];
+            const std::string article = bare(two) ? "" : "the ";
             frames.push_back(
-                {fmt::format("{} or {} {}, and the other {}", first.text, second.text, one, GappedVerb(one, other)),
-                 "pairs/or-the-other",
+                {fmt::format("{}, and {}",
+                             Trim(fmt::format("{} {} {} or {}{} {}", first.text, one.head, one.first,
+                                              bare(two) ? "the " : "", one.second, one.tail)),
+                             Trim(fmt::format("{} {} {}other {}", second.text, two.head, article, two.tail))),
+                 "pairs/or-and-the-other",
                  {0, 1, 2, 3}});
         }
         // As in Russian, only what is of one category swaps plainly: a tool for a depth leaves a reader to work out
