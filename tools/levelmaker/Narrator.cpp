@@ -777,6 +777,10 @@ Narrator::Frames Narrator::EitherInRussian(Entity a, Entity b, Entity c, bool ap
         // «Лопатой работал либо тот, кто копал на глубине 2 м, либо Лейла»: where one verb cannot agree with both,
         // what was done leads and its verb agrees with the nearer of the two; a woman after a feminine verb and then
         // a man reads to Russian readers as a slip, so a masculine subject goes first.
+        // Of a man and a woman by name, a past verb agrees with one of them and leans a reader that way: «Сделал 5
+        // попыток либо Касьян, либо Людмила»; «Играет на балалайке либо Миша, либо Юля» leans nowhere.
+        if (first.gender != second.gender && IsName(b) && IsName(c) && Deed(a, first.gender) != Deed(a, second.gender))
+            return {identity};
         if (first.gender != second.gender) {
             const bool turn = first.gender == Gender::Feminine;
             const Subject& nearer = turn ? second : first;
