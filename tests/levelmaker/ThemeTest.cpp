@@ -200,8 +200,11 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
          Russian,
          {"С яблоком пришёл либо Боб, либо Сай.", "Либо Боб, либо Сай пришёл с яблоком.",
           "Гость, пришедший с яблоком, — это либо Боб, либо Сай."}},
-        // Of a woman and a man by name, a verb would agree with one and point at them.
-        {{ClueKind::Either, {Apple, Ada, Bob}}, Russian, {"Гость, пришедший с яблоком, — это либо Ада, либо Боб."}},
+        // Of a woman and a man by name, a verb would agree with one and point at them; «кто» takes the masculine of
+        // anyone.
+        {{ClueKind::Either, {Apple, Ada, Bob}},
+         Russian,
+         {"Кто-то из двоих, Ада или Боб, пришёл с яблоком.", "Гость, пришедший с яблоком, — это либо Ада, либо Боб."}},
         // One verb for a woman and a man agrees with the nearer, after what was done, and the man goes first.
         {{ClueKind::Either, {Seat1, Apple, Ada}, 0, 0, true},
          Russian,

@@ -779,8 +779,17 @@ Narrator::Frames Narrator::EitherInRussian(Entity a, Entity b, Entity c, bool ap
         // a man reads to Russian readers as a slip, so a masculine subject goes first.
         // Of a man and a woman by name, a past verb agrees with one of them and leans a reader that way: «Сделал 5
         // попыток либо Касьян, либо Людмила»; «Играет на балалайке либо Миша, либо Юля» leans nowhere.
-        if (first.gender != second.gender && IsName(b) && IsName(c) && Deed(a, first.gender) != Deed(a, second.gender))
-            return {identity};
+        // «Кто» takes a masculine verb whoever it stands for.
+        if (first.gender != second.gender && IsName(b) && IsName(c) &&
+            Deed(a, first.gender) != Deed(a, second.gender)) {
+            if (!_theme.people)
+                return {identity};
+            return {{fmt::format("кто-то из двоих, {} или {}, {}", first.text, second.text,
+                                 Plain("is", a, Gender::Masculine)),
+                     "either/one-of-two",
+                     {0, 1, 2}},
+                    identity};
+        }
         if (first.gender != second.gender) {
             const bool turn = first.gender == Gender::Feminine;
             const Subject& nearer = turn ? second : first;
