@@ -278,9 +278,12 @@ TEST(Theme, APairSaidWithOrPointsBackAtTheOtherThing)
               (std::set<std::string>{"Of Ada and Bob, one ate the apple and the other the plum.",
                                      "Ada ate the apple or the plum, and Bob ate the other.",
                                      "Either Ada ate the apple and Bob the plum, or the other way round."}));
-    // Two descriptions joined by a bare "or" run into one another.
-    for (const std::string& text : Phrasings(theme, English, {ClueKind::Pairs, {Seat1, Seat3, Apple, Plum}}, 8))
-        EXPECT_FALSE(Contains(text, " or ")) << text;
+    // Two descriptions joined by a bare "or" run into one another; two things do not.
+    const auto described = Phrasings(theme, English, {ClueKind::Pairs, {Seat1, Seat3, Apple, Plum}}, 8);
+    EXPECT_TRUE(
+        described.contains("The guest in seat 1 ate the apple or the plum, and the one in seat 3 ate the other."));
+    for (const std::string& text : described)
+        EXPECT_FALSE(Contains(text, " or the one") || Contains(text, " or the guest")) << text;
 }
 
 // «…, чем Сай» or «Сай сидел правее, …» twice in a level reads as one sentence said twice: the second comparison turns

@@ -1094,8 +1094,8 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
              {0, 1, 2, 3}}};
         // "Gustav drove the cabriolet or the taxi, and the driver of the 1925 car drove the other": one subject cannot
         // have both, so the two are two. "Gustav or Lena drove the taxi, and the other …" leaves "the other" nothing
-        // to point back at, and two descriptions joined by a bare "or" run into one another.
-        const auto things = c.category == d.category && (IsName(a) || IsName(b))
+        // to point back at.
+        const auto things = c.category == d.category
                                 ? std::array{Shared("is", c, d, first.gender), Shared("is", c, d, second.gender)}
                                 : std::array<std::optional<SharedPredicate>, 2>{};
         // The theme's "the" stands before the thing or at the end of the verb: "ate ^the {t}" or "ate the {t}".
