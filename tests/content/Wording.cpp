@@ -132,7 +132,7 @@ const std::vector<Form>& Forms()
         {"either/subjects", "ttt", either, {"either"}, {"либо|или"}, true},
         // "Alfie or the helper who waited 4 hours did the crossword."
         {"either/subjects-or", "ttt", either, {"or"}, {}, true},
-        // «Кто-то из двоих, Касьян или Людмила, сделал 5 попыток.»
+        // «5 попыток сделал кто-то из двоих: Касьян или Людмила.»
         {"either/one-of-two", "ttt", either, {}, {"кто-то из двоих", "или"}, true},
         {"either/apart", "ttt", eitherApart, {"different", "one of them"}, {"разные", one}},
         // «Либо Роман, либо автор вазы выбрал янтарную глазурь, и это разные ученики.»

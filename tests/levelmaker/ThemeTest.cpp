@@ -204,7 +204,7 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
         // anyone.
         {{ClueKind::Either, {Apple, Ada, Bob}},
          Russian,
-         {"Кто-то из двоих, Ада или Боб, пришёл с яблоком.", "Гость, пришедший с яблоком, — это либо Ада, либо Боб."}},
+         {"С яблоком пришёл кто-то из двоих: Ада или Боб.", "Гость, пришедший с яблоком, — это либо Ада, либо Боб."}},
         // One verb for a woman and a man agrees with the nearer, after what was done, and the man goes first.
         {{ClueKind::Either, {Seat1, Apple, Ada}, 0, 0, true},
          Russian,
@@ -270,7 +270,8 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
     }
 }
 
-// "Ada or Bob ate the apple, and the other …" leaves "the other" nothing to point back at; the other thing does.
+// "Ada or the guest in seat 3 ate the apple, and the other …" may be heard as one guest by two names; "the other" said
+// of the thing cannot.
 TEST(Theme, APairSaidWithOrPointsBackAtTheOtherThing)
 {
     const Theme theme = Checked(ReplaceAll(Picnic, "en is: came with a {t}", "en is: ate the {t}"));
@@ -278,6 +279,10 @@ TEST(Theme, APairSaidWithOrPointsBackAtTheOtherThing)
               (std::set<std::string>{"Of Ada and Bob, one ate the apple and the other the plum.",
                                      "Ada ate the apple or the plum, and Bob ate the other.",
                                      "Either Ada ate the apple and Bob the plum, or the other way round."}));
+    // The thing's noun is said with each thing, lest the first be heard alone.
+    const Theme pies = Checked(ReplaceAll(Picnic, "en is: came with a {t}", "en is: ate the {t} pie"));
+    EXPECT_TRUE(Phrasings(pies, English, {ClueKind::Pairs, {Ada, Bob, Apple, Plum}}, 8)
+                    .contains("Ada ate the apple pie or the plum pie, and Bob ate the other."));
     // Two descriptions joined by a bare "or" run into one another; two things do not.
     const auto described = Phrasings(theme, English, {ClueKind::Pairs, {Seat1, Seat3, Apple, Plum}}, 8);
     EXPECT_TRUE(

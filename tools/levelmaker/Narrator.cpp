@@ -779,13 +779,14 @@ Narrator::Frames Narrator::EitherInRussian(Entity a, Entity b, Entity c, bool ap
         // a man reads to Russian readers as a slip, so a masculine subject goes first.
         // Of a man and a woman by name, a past verb agrees with one of them and leans a reader that way: «Сделал 5
         // попыток либо Касьян, либо Людмила»; «Играет на балалайке либо Миша, либо Юля» leans nowhere.
-        // «Кто» takes a masculine verb whoever it stands for.
+        // «Кто» takes a masculine verb whoever it stands for, and said next to it the verb agrees with neither name: «В
+        // 19:00 позвонил кто-то из двоих: Глеб или Амара».
         if (first.gender != second.gender && IsName(b) && IsName(c) &&
             Deed(a, first.gender) != Deed(a, second.gender)) {
-            if (!_theme.people)
+            const auto deed = Deed(a, Gender::Masculine);
+            if (!_theme.people || !deed)
                 return {identity};
-            return {{fmt::format("кто-то из двоих, {} или {}, {}", first.text, second.text,
-                                 Plain("is", a, Gender::Masculine)),
+            return {{fmt::format("{} кто-то из двоих: {} или {}", *deed, first.text, second.text),
                      "either/one-of-two",
                      {0, 1, 2}},
                     identity};
@@ -1073,7 +1074,8 @@ Narrator::Frames Narrator::NeitherInRussian(Entity a, Entity b, Entity c, bool a
     }
     // «Катя не находила дневник, как и Лена»: a denial said once, and the second who shares it after it. After an
     // amount denied («сидела не на месте 1, как и Боб») «как и» may be heard as where Bob did sit.
-    const std::string denial = IsName(a) ? "" : Plain("not", a, first.gender);
+    // Of things, «не любит кофе, как и чай» may join the second to the object.
+    const std::string denial = IsName(a) || !_theme.people ? "" : Plain("not", a, first.gender);
     if (denial.starts_with("не "))
         frames.push_back(
             {fmt::format("{} {}, как и {}", first.text, denial, second.text), "neither/as-well", {0, 1, 2}});
@@ -1093,27 +1095,20 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
              "pairs/of",
              {0, 1, 2, 3}}};
         // "Gustav drove the cabriolet or the taxi, and the driver of the 1925 car drove the other": one subject cannot
-        // have both, so the two are two. "Gustav or Lena drove the taxi, and the other …" leaves "the other" nothing
-        // to point back at.
+        // have both, so the two are two. "Gustav or the driver of the 1925 car drove the cabriolet" may be heard as
+        // one man by two names. The thing's noun after it is said with each ("the knight costume or the cowboy
+        // costume"), lest the first be heard alone.
         const auto things = c.category == d.category
-                                ? std::array{Shared("is", c, d, first.gender), Shared("is", c, d, second.gender)}
+                                ? std::array{Shared("is", d, c, first.gender), Shared("is", c, d, first.gender)}
                                 : std::array<std::optional<SharedPredicate>, 2>{};
-        // The theme's "the" stands before the thing or at the end of the verb: "ate ^the {t}" or "ate the {t}".
-        const auto bare = [](const SharedPredicate& said) { return said.head.ends_with(" the"); };
-        const auto definite = [](const SharedPredicate& said) {
-            return said.first.starts_with("the ") && said.second.starts_with("the ");
-        };
-        if (things[0] && things[1] && (bare(*things[1]) || definite(*things[1]))) {
-            const SharedPredicate& one = *things[0];
-            const SharedPredicate& two = *things[1];
-            const std::string article = bare(two) ? "" : "the ";
-            frames.push_back(
-                {fmt::format("{}, and {}",
-                             Trim(fmt::format("{} {} {} or {}{} {}", first.text, one.head, one.first,
-                                              bare(two) ? "the " : "", one.second, one.tail)),
-                             Trim(fmt::format("{} {} {}other {}", second.text, two.head, article, two.tail))),
-                 "pairs/or-and-the-other",
-                 {0, 1, 2, 3}});
+        if (things[0] && things[1] && things[1]->first.starts_with("the ") && things[1]->second.starts_with("the ")) {
+            const SharedPredicate& one = *things[1];
+            frames.push_back({fmt::format("{}, and {} {} the other",
+                                          Trim(fmt::format("{} {} {} {} or {} {}", first.text, one.head, one.first,
+                                                           things[0]->tail, one.second, one.tail)),
+                                          second.text, Shared("is", c, d, second.gender)->head),
+                              "pairs/or-and-the-other",
+                              {0, 1, 2, 3}});
         }
         // As in Russian, only what is of one category swaps plainly: a tool for a depth leaves a reader to work out
         // what "the other way round" is. One subject cannot have both of one category, so the two are two. Two
