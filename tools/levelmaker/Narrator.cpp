@@ -774,9 +774,6 @@ Narrator::Frames Narrator::EitherInRussian(Entity a, Entity b, Entity c, bool ap
                       {0, 1, 2}};
         if (IsName(a))
             return {identity};
-        // «Лопатой работал либо тот, кто копал на глубине 2 м, либо Лейла»: where one verb cannot agree with both,
-        // what was done leads and its verb agrees with the nearer of the two; a woman after a feminine verb and then
-        // a man reads to Russian readers as a slip, so a masculine subject goes first.
         // Of a man and a woman by name, a past verb agrees with one of them and leans a reader that way: «Сделал 5
         // попыток либо Касьян, либо Людмила»; «Играет на балалайке либо Миша, либо Юля» leans nowhere.
         // «Кто» takes a masculine verb whoever it stands for, and said next to it the verb agrees with neither name: «В
@@ -791,6 +788,9 @@ Narrator::Frames Narrator::EitherInRussian(Entity a, Entity b, Entity c, bool ap
                      {0, 1, 2}},
                     identity};
         }
+        // «Лопатой работал либо тот, кто копал на глубине 2 м, либо Лейла»: where one verb cannot agree with both,
+        // what was done leads and its verb agrees with the nearer of the two; a woman after a feminine verb and then
+        // a man reads to Russian readers as a slip, so a masculine subject goes first.
         if (first.gender != second.gender) {
             const bool turn = first.gender == Gender::Feminine;
             const Subject& nearer = turn ? second : first;
@@ -1098,17 +1098,19 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
         // have both, so the two are two. "Gustav or the driver of the 1925 car drove the cabriolet" may be heard as
         // one man by two names. The thing's noun after it is said with each ("the knight costume or the cowboy
         // costume"), lest the first be heard alone.
-        const auto things = c.category == d.category
-                                ? std::array{Shared("is", d, c, first.gender), Shared("is", c, d, first.gender)}
-                                : std::array<std::optional<SharedPredicate>, 2>{};
-        if (things[0] && things[1] && things[1]->first.starts_with("the ") && things[1]->second.starts_with("the ")) {
-            const SharedPredicate& one = *things[1];
-            frames.push_back({fmt::format("{}, and {} {} the other",
-                                          Trim(fmt::format("{} {} {} {} or {} {}", first.text, one.head, one.first,
-                                                           things[0]->tail, one.second, one.tail)),
-                                          second.text, Shared("is", c, d, second.gender)->head),
-                              "pairs/or-and-the-other",
-                              {0, 1, 2, 3}});
+        if (const auto both = c.category == d.category ? Shared("is", c, d, first.gender) : std::nullopt;
+            both && both->first.starts_with("the ") && both->second.starts_with("the ")) {
+            // The tail is filled with the second thing; said after the first too, it takes the first's.
+            const auto firstTail = Shared("is", d, c, first.gender);
+            const auto latter = Shared("is", c, d, second.gender);
+            if (firstTail && latter) {
+                frames.push_back({fmt::format("{}, and {} {} the other",
+                                              Trim(fmt::format("{} {} {} {} or {} {}", first.text, both->head,
+                                                               both->first, firstTail->tail, both->second, both->tail)),
+                                              second.text, latter->head),
+                                  "pairs/or-and-the-other",
+                                  {0, 1, 2, 3}});
+            }
         }
         // As in Russian, only what is of one category swaps plainly: a tool for a depth leaves a reader to work out
         // what "the other way round" is. One subject cannot have both of one category, so the two are two. Two
