@@ -143,6 +143,7 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
     // A parted "neither" of Ada, the guest with the apple and seat 1 reads the same whichever of the three it denies.
     const std::set<std::string> partedInEnglish{
         "Ada did not bring an apple, and neither she nor the guest with the apple took seat 1.",
+        "Ada did not bring an apple. Neither she nor the guest with the apple took seat 1.",
         "Ada did not bring an apple, and the guest in seat 1 was neither Ada nor the one with the apple.",
         "Ada, who did not bring an apple, did not take seat 1, and neither did the guest with the apple.",
         "The guest with the apple, the one in seat 1 and Ada are three different guests."};
@@ -268,6 +269,38 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
     for (const auto& [clue, language, phrasings] : cases) {
         EXPECT_EQ(Phrasings(theme, language, clue, 8), phrasings);
     }
+}
+
+// "Neither Ada nor Bob …" is how a denial of two is said; the other builds are a change from it, not a first choice.
+// "Did not come either with an apple or with a plum" may be heard as "came with one of them, or neither".
+TEST(Theme, ADenialOfTwoOpensOnItsPlainestBuild)
+{
+    const Theme theme = Checked(Picnic);
+    const Clue neither{ClueKind::Neither, {Apple, Ada, Bob}};
+    EXPECT_EQ(Phrasings(theme, English, neither, 1), std::set<std::string>{"Neither Ada nor Bob came with an apple."});
+    EXPECT_EQ(Phrasings(theme, Russian, neither, 1), std::set<std::string>{"Ни Ада, ни Боб не приходили с яблоком."});
+    EXPECT_EQ(Phrasings(theme, English, {ClueKind::Either, {Apple, Ada, Bob}}, 1),
+              std::set<std::string>{"Either Ada or Bob came with an apple."});
+    const Theme each = Checked(ReplaceAll(ReplaceAll(Picnic, "en is: came with a {t}", "en is: came ^with a {t}"),
+                                          "en not: did not bring a {t}", "en not: did not come ^with a {t}"));
+    for (const std::string& text : Phrasings(each, English, {ClueKind::Neither, {Ada, Apple, Plum}}, 4))
+        EXPECT_FALSE(Contains(text, " either with")) << text;
+}
+
+// «Левее, чем гость, пришедший со сливой, сидел гость, пришедший с яблоком» makes a reader hold one description while
+// waiting for the other; before a name it is short enough.
+TEST(Theme, ARussianComparisonOfTwoDescriptionsSaysItsSubjectFirst)
+{
+    const Theme theme = Checked(ReplaceAll(
+        ReplaceAll(Picnic, "ru less: {A} сидел~ левее, чем {B}",
+                   "ru less: Левее, чем {B}, сидел~ {A} | {A} сидел~ левее, чем {B}"),
+        "ru more: {A} сидел~ правее, чем {B}", "ru more: Правее, чем {B}, сидел~ {A} | {A} сидел~ правее, чем {B}"));
+    for (const std::string& text : Phrasings(theme, Russian, {ClueKind::Less, {Apple, Plum}, 2}, 4))
+        EXPECT_FALSE(text.starts_with("Левее") || text.starts_with("Правее")) << text;
+    const auto named = Phrasings(theme, Russian, {ClueKind::Less, {Ada, Plum}, 2}, 4);
+    EXPECT_TRUE(std::ranges::any_of(named, [](const std::string& text) {
+        return text.starts_with("Левее") || text.starts_with("Правее");
+    })) << *named.begin();
 }
 
 // "Ada or the guest in seat 3 ate the apple, and the other …" may be heard as one guest by two names; "the other" said
@@ -429,7 +462,7 @@ TEST(Theme, AThingPointedBackAtIsNamedAgain)
         {English, "Ada did not bring an apple, and neither Ada nor the guest with the apple took seat 1."},
         {Russian, "Ада не приходила с яблоком, и ни Ада, ни гость, пришедший с яблоком, не сидели на месте 1."}};
     for (const auto& [language, expected] : cases) {
-        const auto said = Phrasings(theme, language, {ClueKind::Neither, {Seat1, Ada, Apple}}, 4);
+        const auto said = Phrasings(theme, language, {ClueKind::Neither, {Seat1, Ada, Apple}}, 8);
         EXPECT_TRUE(said.contains(expected)) << *said.begin();
         for (const std::string& text : said)
             EXPECT_FALSE(Contains(text, " it nor ") || Contains(text, "ни она,")) << text;

@@ -533,15 +533,28 @@ Said Narrator::Say(const Clue& clue)
 Said Narrator::Compose(const Clue& clue)
 {
     const auto& e = clue.entities;
-    const auto next = [&](const Frames& frames) {
+    // "Neither Yuna nor Gleb fixed the fan" is how a denial of two is said; "Yuna did not fix the fan, and Gleb did not
+    // either" only as a change from it. Of an either or a neither, the builds the level has said least are taken in
+    // the order they are listed, the plainest first.
+    const auto next = [&](const Frames& frames, bool plainestFirst = false) {
         // Sets of different lengths share one turn, which alone could repeat a frame: from the turn on, take the
         // frame that the level has said least.
-        const size_t start = Turn(fmt::format("frame {}", static_cast<int>(clue.kind)), frames.size());
+        const size_t turn = Turn(fmt::format("frame {}", static_cast<int>(clue.kind)), frames.size());
+        const size_t start = plainestFirst ? 0 : turn;
         size_t best = start;
         for (size_t i = 1; i < frames.size(); ++i) {
             const size_t at = (start + i) % frames.size();
             if (TimesSaid(frames[at]) < TimesSaid(frames[best]))
                 best = at;
+        }
+        // Builds of one form («либо …, либо …» and «или …, или …») take turns.
+        if (plainestFirst) {
+            std::vector<size_t> alike;
+            for (size_t at = 0; at < frames.size(); ++at) {
+                if (Skeleton(frames[at].form) == Skeleton(frames[best].form))
+                    alike.push_back(at);
+            }
+            best = alike[turn % alike.size()];
         }
         ++_said[Skeleton(frames[best].form)];
         return frames[best];
@@ -550,10 +563,12 @@ Said Narrator::Compose(const Clue& clue)
     const auto choice = [&](bool either, bool rising, bool apart) {
         const Entity b = rising ? e[1] : e[2];
         const Entity c = rising ? e[2] : e[1];
-        Said said = either ? next(_language == English ? EitherInEnglish(e[0], b, c, apart)
-                                                       : EitherInRussian(e[0], b, c, apart))
-                           : next(_language == English ? NeitherInEnglish(e[0], b, c, apart)
-                                                       : NeitherInRussian(e[0], b, c, apart));
+        Said said =
+            either
+                ? next(_language == English ? EitherInEnglish(e[0], b, c, apart) : EitherInRussian(e[0], b, c, apart),
+                       true)
+                : next(_language == English ? NeitherInEnglish(e[0], b, c, apart) : NeitherInRussian(e[0], b, c, apart),
+                       true);
         for (int& role : said.roles)
             role = rising || role == 0 ? role : 3 - role;
         return said;
@@ -639,6 +654,14 @@ Said Narrator::Comparison(const Clue& clue)
         }
         return false;
     };
+    // «Раньше того, кто изображал садовника, на явку пришёл тот, кто изображал художника» makes a reader hold one
+    // description while waiting for another: a build that says the other half first is kept for a named subject.
+    const auto heavy = [&](bool lower, const Phrase& phrase) {
+        const size_t subject = phrase.text.find("{A");
+        const size_t other = phrase.text.find("{B");
+        return _language == Russian && subject != std::string::npos && other != std::string::npos && other < subject &&
+               !IsName(lower ? low : high);
+    };
     // Turned round, it takes the first phrase, either way up, that says neither half again: "{B} dug deeper than {A}"
     // is a "less" that would say the same as the "more" it turns.
     // "The mole was picked up earlier than the hen. The squirrel was picked up earlier than …": two comparisons of one
@@ -655,7 +678,8 @@ Said Narrator::Comparison(const Clue& clue)
     if (_turnedRound) {
         for (const bool lower : {less, !less}) {
             for (const Phrase& phrase : Phrases(clue.scale, (lower ? "less" : "more") + suffix)) {
-                if (Said said = say(lower, phrase); !SaysAHalfAgain(said.text) && !misleads(said.text)) {
+                if (Said said = say(lower, phrase);
+                    !SaysAHalfAgain(said.text) && !misleads(said.text) && !heavy(lower, phrase)) {
                     last = frameOf(phrase);
                     return said;
                 }
@@ -669,14 +693,20 @@ Said Narrator::Comparison(const Clue& clue)
     // Failing that, the first that does not mislead, and failing that, the next.
     std::optional<Said> best;
     std::string bestFrame;
-    int bestRank = 4;
+    int bestRank = 5;
     for (size_t i = 0; i < phrases.size() && bestRank > 0; ++i) {
         const Phrase& phrase = phrases[(at + i) % phrases.size()];
         Said said = say(less, phrase);
         std::string frame = frameOf(phrase);
         // Said again so as not to open on «тот, кто …», it takes a build that opens on the other subject.
         const bool loose = _plainWho && Loose(Lowered(said.text));
-        if (const int rank = misleads(said.text) ? 3 : loose ? 2 : frame == last ? 1 : 0; rank < bestRank) {
+        // A third clue of a level opening on «тот, кто …» is worse than a build that says the other half first.
+        if (const int rank = misleads(said.text)   ? 4
+                             : loose               ? 3
+                             : heavy(less, phrase) ? 2
+                             : frame == last       ? 1
+                                                   : 0;
+            rank < bestRank) {
             best = std::move(said);
             bestFrame = std::move(frame);
             bestRank = rank;
@@ -872,9 +902,18 @@ Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c, bool a
             static const std::set<std::string> heads{"is not", "was not", "are not", "were not"};
             return heads.contains(words);
         };
+        // "Did not come either by taxi or by cart" may be heard as "came by one of them, or neither".
+        const auto byEach = [](const std::string& first, const std::string& second) {
+            static const std::set<std::string> prepositions{"at",   "by", "for", "from", "in",
+                                                            "into", "on", "to",  "with"};
+            const auto firstWords = Split(first, ' ');
+            const auto secondWords = Split(second, ' ');
+            return !firstWords.empty() && !secondWords.empty() && prepositions.contains(firstWords.front()) &&
+                   firstWords.front() == secondWords.front();
+        };
         if (denial && std::ranges::count(Split(denial->head, ' '), std::string("not")) > 0 &&
             !(_theme.categories[b.category].ordered && (bare(denial->first) || bare(denial->second))) &&
-            !(copula(denial->head) && Denied(head) == head)) {
+            !(copula(denial->head) && Denied(head) == head) && !byEach(denial->first, denial->second)) {
             frames.push_back({fmt::format("{} {} either {} or {} {}", subject.text, denial->head, denial->first,
                                           denial->second, denial->tail),
                               "neither/shared-or",
