@@ -206,10 +206,11 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
         {{ClueKind::Either, {Apple, Ada, Bob}},
          Russian,
          {"С яблоком пришёл кто-то из двоих: Ада или Боб.", "Гость, пришедший с яблоком, — это либо Ада, либо Боб."}},
-        // One verb for a woman and a man agrees with the nearer, after what was done, and the man goes first.
+        // So too of a woman and «гость, …», whose masculine would clash with her name.
         {{ClueKind::Either, {Seat1, Apple, Ada}, 0, 0, true},
          Russian,
-         {"На месте 1 сидел либо гость, пришедший с яблоком, либо Ада."}},
+         {"На месте 1 сидел кто-то из двоих: Ада или гость, пришедший с яблоком.",
+          "Гость на месте 1 — это либо Ада, либо гость, пришедший с яблоком."}},
         {{ClueKind::Neither, {Apple, Ada, Seat1}, 0, 0, true},
          Russian,
          {"Ни Ада, ни гость на месте 1 не приходили с яблоком.", "С яблоком не приходили ни Ада, ни гость на месте 1.",

@@ -804,11 +804,12 @@ Narrator::Frames Narrator::EitherInRussian(Entity a, Entity b, Entity c, bool ap
                       {0, 1, 2}};
         if (IsName(a))
             return {identity};
-        // Of a man and a woman by name, a past verb agrees with one of them and leans a reader that way: «Сделал 5
-        // попыток либо Касьян, либо Людмила»; «Играет на балалайке либо Миша, либо Юля» leans nowhere.
-        // «Кто» takes a masculine verb whoever it stands for, and said next to it the verb agrees with neither name: «В
-        // 19:00 позвонил кто-то из двоих: Глеб или Амара».
-        if (first.gender != second.gender && IsName(b) && IsName(c) &&
+        // Of a man and a woman, a past verb agrees with one of them and leans a reader that way: «Сделал 5 попыток
+        // либо Касьян, либо Людмила»; «Играет на балалайке либо Миша, либо Юля» leans nowhere. Said of «тот, кто …» and
+        // a woman, the masculine clashes with her name: «Сидел либо тот, кто был в феске, либо Грета». «Кто» takes a
+        // masculine verb whoever it stands for, and said next to it the verb agrees with neither: «В 19:00 позвонил
+        // кто-то из двоих: Глеб или Амара».
+        if (first.gender != second.gender && (IsName(b) || IsName(c)) &&
             Deed(a, first.gender) != Deed(a, second.gender)) {
             const auto deed = Deed(a, Gender::Masculine);
             if (!_theme.people || !deed)
@@ -818,7 +819,7 @@ Narrator::Frames Narrator::EitherInRussian(Entity a, Entity b, Entity c, bool ap
                      {0, 1, 2}},
                     identity};
         }
-        // «Лопатой работал либо тот, кто копал на глубине 2 м, либо Лейла»: where one verb cannot agree with both,
+        // «Играет на балалайке либо тот, кто опоздал на 20 минут, либо Юля»: where one verb cannot agree with both,
         // what was done leads and its verb agrees with the nearer of the two; a woman after a feminine verb and then
         // a man reads to Russian readers as a slip, so a masculine subject goes first.
         if (first.gender != second.gender) {
