@@ -224,12 +224,13 @@ TEST(Theme, CluesAreGrammaticalAndPointTheRightWay)
         {{ClueKind::Pairs, {Ada, Bob, Apple, Plum}},
          Russian,
          {"Либо Ада пришла с яблоком, а Боб — со сливой, либо наоборот.",
-          "Ада и Боб — один из них пришёл с яблоком, а другой — со сливой."}},
-        // «Один из них» agrees with two of one gender; of a man and a woman it is masculine, as of anyone unknown.
+          "Ада и Боб пришли один с яблоком, а другой со сливой."}},
+        // Two names share the verb as two descriptions do; «один» of a man and a woman is masculine, as of anyone
+        // unknown.
         {{ClueKind::Pairs, {Bob, Cy, Seat1, Seat3}},
          Russian,
          {"Либо Боб сидел на месте 1, а Сай — на месте 3, либо наоборот.",
-          "Боб и Сай — один из них сидел на месте 1, а другой — на месте 3."}},
+          "Боб и Сай сидели один на месте 1, а другой на месте 3."}},
         {{ClueKind::Pairs, {Bob, Cy, Apple, Seat1}},
          Russian,
          {"Боб и Сай — один из них пришёл с яблоком, а другой сидел на месте 1."}},
@@ -286,6 +287,28 @@ TEST(Theme, ADenialOfTwoOpensOnItsPlainestBuild)
                                           "en not: did not bring a {t}", "en not: did not come ^with a {t}"));
     for (const std::string& text : Phrasings(each, English, {ClueKind::Neither, {Ada, Apple, Plum}}, 4))
         EXPECT_FALSE(Contains(text, " either with")) << text;
+}
+
+// Readers took «Ада и Боб — один из них …» for a topic left hanging: where the genitive allows, the pair is said «Из
+// Ады и Боба один …», a name and a description too, and a verb the halves share is said once.
+TEST(Theme, ARussianPairIsSaidWithIzOrOneVerb)
+{
+    std::string source = Picnic;
+    for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+             {"- Ada = Ада (f)", "- Ada = Ада; Ады (f)"},
+             {"- Bob = Боб", "- Bob = Боб; Боба"},
+             {"- Cy = Сай", "- Cy = Сай; Сая"},
+             {"ru who: {T}", "ru who: {T}\nru who.gen: {1}"},
+             {"ru who: гость на месте {1}", "ru who: гость на месте {1}\nru who.gen: гостя на месте {1}"}})
+        source = ReplaceAll(source, from, to);
+    const Theme theme = Checked(source);
+    EXPECT_EQ(Phrasings(theme, Russian, {ClueKind::Pairs, {Ada, Bob, Apple, Seat1}}, 4),
+              std::set<std::string>{"Из Ады и Боба один пришёл с яблоком, а другой сидел на месте 1."});
+    const auto described = Phrasings(theme, Russian, {ClueKind::Pairs, {Bob, Seat3, Apple, Plum}}, 6);
+    EXPECT_TRUE(described.contains("Из Боба и гостя на месте 3 один пришёл с яблоком, а другой — со сливой."))
+        << *described.begin();
+    for (const std::string& text : described)
+        EXPECT_FALSE(Contains(text, "один из них")) << text;
 }
 
 // «Левее, чем гость, пришедший со сливой, сидел гость, пришедший с яблоком» makes a reader hold one description while
@@ -375,7 +398,7 @@ TEST(Theme, ASwapOfTwoDescriptionsSaysThePairFirst)
     EXPECT_EQ(Phrasings(theme, Russian, {ClueKind::Pairs, {Apple, Plum, Seat1, Seat3}}, 4), shared);
     EXPECT_EQ(Phrasings(theme, Russian, {ClueKind::Pairs, {Ada, Bob, Seat1, Seat3}}, 4),
               (std::set<std::string>{"Либо Ада сидела на месте 1, а Боб — на месте 3, либо наоборот.",
-                                     "Ада и Боб — один из них сидел на месте 1, а другой — на месте 3."}));
+                                     "Ада и Боб сидели один на месте 1, а другой на месте 3."}));
     // Nor is the noun said twice in a breath, whatever the theme's genitive.
     const Theme that = Checked(ReplaceAll(
         Picnic, "ru who: гость, пришедший с {1},",

@@ -1220,21 +1220,23 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
     // Two descriptions of one category's pair share the verb, which then takes the plural: «Тот, кто пил какао, и тот,
     // кто пил бульон, насчитали один 15, а другой 25 метеоров». «Один … другой» says they are two. A noun said twice
     // in a breath: the second is «тот, кто …».
+    // Of names too: «Денис и Олег выступали один в берете, а другой в шарфе».
     const auto each = [&](Entity x, Entity y, Entity p, Entity q) -> std::optional<std::string> {
-        if (p.category != q.category || IsName(x) || IsName(y))
+        if (p.category != q.category)
             return std::nullopt;
         const auto plural = SharedAmounts(p, q, Gender::Plural);
         if (!plural)
             return std::nullopt;
         const Subject lead = x == a ? first : Who(x);
-        const Subject latter = _theme.people ? that(y) : y == b ? second : Who(y);
+        const Subject latter = IsName(y) ? Who(y) : _theme.people ? that(y) : y == b ? second : Who(y);
         const Gender pair = PairGender(lead, latter);
         return fmt::format("{} и {} {} {} {}, а {} {} {}", lead.text, latter.text, plural->head,
                            agreeing("{один|одна|одни|одно}", pair), plural->first,
                            agreeing("{другой|другая|другие|другое}", pair), plural->second, plural->tail);
     };
-    if (const auto said = each(a, b, c, d)) {
-        frames.push_back({*said, "pairs/each", {0, 1, 2, 3}});
+    const auto oneVerb = each(a, b, c, d);
+    if (oneVerb) {
+        frames.push_back({*oneVerb, "pairs/each", {0, 1, 2, 3}});
     } else if (a.category == b.category && !IsName(a) && !IsName(b)) {
         // «Тот, кто разбил супницу, и тот, кто нашёл дневник, приехали один в 9:00, а другой в 9:30»: where only the
         // other pair can share a verb, it is said of that pair.
@@ -1242,17 +1244,18 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
             frames.push_back({*turned, "pairs/each", {2, 3, 0, 1}});
     }
     // «Из Глеба и Амары один потерял карандаш, а другой …» takes the genitive, which a theme gives only where its own
-    // sentences need it. Of descriptions it is a calque, and «из двоих — того, кто …, и того, кто …, —» a form.
-    if (IsName(a) && IsName(b) && hasGenitive(a) && hasGenitive(b)) {
+    // sentences need it; «Из Олега и того, кто вооружился тапком, один …» reads as well. Of two descriptions it is a
+    // calque, and «из двоих — того, кто …, и того, кто …, —» a form.
+    const bool of = (IsName(a) || IsName(b)) && hasGenitive(a) && hasGenitive(b);
+    if (of) {
         frames.push_back({fmt::format("из {} и {} {} {}, а {} {}", Who(a, "who.gen").text, Who(b, "who.gen").text,
                                       agreeing("{один|одна|одни|одно}", gender), one, another, rest),
                           "pairs/of",
                           {0, 1, 2, 3}});
     }
-    // «Вера и Марина — одна из них нашла рецепт, а другая купила книгу 1880 года», as said aloud. Two descriptions of
-    // one pair read better sharing a verb: this is said of them only where they cannot. «Один из них» of a man and a
-    // woman takes a masculine verb, as of anyone unknown.
-    if (IsName(a) || IsName(b) || frames.empty()) {
+    // «Вера и Марина — одна из них нашла рецепт, а другая купила книгу 1880 года», as said aloud, where neither «из»
+    // nor a shared verb can be said. «Один из них» of a man and a woman takes a masculine verb, as of anyone unknown.
+    if ((IsName(a) || IsName(b) || frames.empty()) && !of && !oneVerb) {
         const bool oneGender = first.gender == second.gender && first.gender != Gender::Plural;
         const Gender agreed = oneGender ? first.gender : _theme.people ? Gender::Masculine : gender;
         const bool twoDescribed = _theme.people && !IsName(a) && !IsName(b) && first.gender == Gender::Masculine;
