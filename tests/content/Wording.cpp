@@ -206,6 +206,9 @@ const std::vector<Form>& Forms()
         // «Ни A, ни B, ни C не пугались тени, и все трое — разные сторожа»; of three, also «A и B — разные сторожа, и
         // ни тот, ни другой не пугался тени».
         {"different/none-of", "ttt+", noneOf, {"neither|none", "different"}, {"ни|" + both, "разные"}},
+        // "Neither Len, nor the reporter who …, nor the one who … wrote about the comet, and they are three different
+        // people."
+        {"different/neither-nor", "tttt", noneOf, {"neither", "nor", "different"}, {}},
         // «Тот, кто выехал на страусе, тот, кто получил 8 букетов, и Лола — три разных человека, и никто из них не
         // жонглировал дынями.»
         {"different/none-of-them", "tttt", noneOf, {}, {"разные|разных", "никто из них"}},

@@ -319,12 +319,18 @@ TEST(Theme, ARussianComparisonOfTwoDescriptionsSaysItsSubjectFirst)
         ReplaceAll(Picnic, "ru less: {A} сидел~ левее, чем {B}",
                    "ru less: Левее, чем {B}, сидел~ {A} | {A} сидел~ левее, чем {B}"),
         "ru more: {A} сидел~ правее, чем {B}", "ru more: Правее, чем {B}, сидел~ {A} | {A} сидел~ правее, чем {B}"));
-    for (const std::string& text : Phrasings(theme, Russian, {ClueKind::Less, {Apple, Plum}, 2}, 4))
-        EXPECT_FALSE(text.starts_with("Левее") || text.starts_with("Правее")) << text;
-    const auto named = Phrasings(theme, Russian, {ClueKind::Less, {Ada, Plum}, 2}, 4);
-    EXPECT_TRUE(std::ranges::any_of(named, [](const std::string& text) {
+    const auto fronted = [](const std::string& text) {
         return text.starts_with("Левее") || text.starts_with("Правее");
-    })) << *named.begin();
+    };
+    int named = 0;
+    for (const std::string seed : {"a", "b", "c", "d", "e", "f", "g", "h"}) {
+        Narrator described(theme, Russian, Random(seed));
+        const std::string text = described.Say({ClueKind::Less, {Apple, Plum}, 2}).text;
+        EXPECT_FALSE(fronted(text)) << text;
+        Narrator withName(theme, Russian, Random(seed));
+        named += fronted(withName.Say({ClueKind::Less, {Ada, Plum}, 2}).text);
+    }
+    EXPECT_GT(named, 0);
 }
 
 // "Ada or the guest in seat 3 ate the apple, and the other …" may be heard as one guest by two names; "the other" said

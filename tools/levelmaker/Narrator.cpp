@@ -144,14 +144,28 @@ bool HeardAlike(const std::vector<std::string>& a, const std::vector<std::string
     return common == std::max(a.size(), b.size()) || (shorter >= 5 && common >= std::max<size_t>(4, shorter - 2));
 }
 
+/// Whether a comparison's B, said first in the nominative, is its subject: «{B} встал~ позже, чем {A}», not «позже, чем
+/// {B}, встал~ {A}».
+bool OtherHalfLeads(const std::string& text)
+{
+    const size_t early = text.find("{B}");
+    return early < text.find("{A") && !std::string_view(text).substr(0, early).ends_with("чем ");
+}
+
+const std::set<std::string>& EnglishPrepositions()
+{
+    static const std::set<std::string> prepositions{"to",     "in",     "on",    "at",    "with",  "from",
+                                                    "for",    "by",     "into",  "under", "of",    "near",
+                                                    "behind", "beside", "about", "after", "before"};
+    return prepositions;
+}
+
 /// The second of two predicates of one category without the verb they share: "to the foxtrot", "at 2:30" (of "raised
 /// the alarm at 2:30"), "in the barn" (of "found their swarm in the barn"), "10 hives", "a scarf". A phrasal verb
 /// ("took up chess") keeps its words.
 std::string GappedVerb(const std::string& first, const std::string& second)
 {
-    static const std::set<std::string> prepositions{"to",     "in",     "on",    "at",    "with",  "from",
-                                                    "for",    "by",     "into",  "under", "of",    "near",
-                                                    "behind", "beside", "about", "after", "before"};
+    const auto& prepositions = EnglishPrepositions();
     static const std::set<std::string> articles{"the", "a", "an"};
     static const std::set<std::string> particles{"up", "down", "out", "off", "over", "away", "back"};
     const auto a = Split(first, ' ');
@@ -537,8 +551,8 @@ Said Narrator::Compose(const Clue& clue)
     // either" only as a change from it. Of an either or a neither, the builds the level has said least are taken in
     // the order they are listed, the plainest first.
     const auto next = [&](const Frames& frames, bool plainestFirst = false) {
-        // Sets of different lengths share one turn, which alone could repeat a frame: from the turn on, take the
-        // frame that the level has said least.
+        // Sets of different lengths share one turn, which alone could repeat a frame: from the turn on (or from the
+        // first, where the plainest goes first), take the frame that the level has said least.
         const size_t turn = Turn(fmt::format("frame {}", static_cast<int>(clue.kind)), frames.size());
         const size_t start = plainestFirst ? 0 : turn;
         size_t best = start;
@@ -547,14 +561,15 @@ Said Narrator::Compose(const Clue& clue)
             if (TimesSaid(frames[at]) < TimesSaid(frames[best]))
                 best = at;
         }
-        // Builds of one form («либо …, либо …» and «или …, или …») take turns.
+        // Builds counted as one («либо …, либо …» and «или …, или …»; "… and neither he nor …" in one sentence and in
+        // two) take turns, by how often the level has said them.
         if (plainestFirst) {
             std::vector<size_t> alike;
             for (size_t at = 0; at < frames.size(); ++at) {
                 if (Skeleton(frames[at].form) == Skeleton(frames[best].form))
                     alike.push_back(at);
             }
-            best = alike[turn % alike.size()];
+            best = alike[static_cast<size_t>(TimesSaid(frames[best])) % alike.size()];
         }
         ++_said[Skeleton(frames[best].form)];
         return frames[best];
@@ -591,7 +606,7 @@ Said Narrator::Compose(const Clue& clue)
         return next(Pairs(e[0], e[1], e[2], e[3]));
     case ClueKind::Different:
         if (!clue.loose)
-            return next(Different(e));
+            return next(Different(e), true);
         // Of three, a loose roll is a loose "neither", where a name leads.
         if (e.size() == 3)
             return choice(false, IsName(e[1]) || !IsName(e[2]), false);
@@ -656,11 +671,11 @@ Said Narrator::Comparison(const Clue& clue)
     };
     // «Раньше того, кто изображал садовника, на явку пришёл тот, кто изображал художника» makes a reader hold one
     // description while waiting for another: a build that says the other half first is kept for a named subject.
-    const auto heavy = [&](bool lower, const Phrase& phrase) {
+    const auto heavy = [&](const Phrase& phrase) {
         const size_t subject = phrase.text.find("{A");
         const size_t other = phrase.text.find("{B");
-        return _language == Russian && subject != std::string::npos && other != std::string::npos && other < subject &&
-               !IsName(lower ? low : high);
+        return _language == Russian && subject != std::string::npos && other < subject &&
+               !OtherHalfLeads(phrase.text) && !IsName(low) && !IsName(high);
     };
     // Turned round, it takes the first phrase, either way up, that says neither half again: "{B} dug deeper than {A}"
     // is a "less" that would say the same as the "more" it turns.
@@ -676,14 +691,24 @@ Said Narrator::Comparison(const Clue& clue)
     };
     std::string& last = _lastFrame[clue.scale];
     if (_turnedRound) {
+        // A build that says the other half first is taken only where no other says neither half again.
+        std::optional<std::pair<Said, std::string>> fronted;
         for (const bool lower : {less, !less}) {
             for (const Phrase& phrase : Phrases(clue.scale, (lower ? "less" : "more") + suffix)) {
-                if (Said said = say(lower, phrase);
-                    !SaysAHalfAgain(said.text) && !misleads(said.text) && !heavy(lower, phrase)) {
+                if (Said said = say(lower, phrase); !SaysAHalfAgain(said.text) && !misleads(said.text)) {
+                    if (heavy(phrase)) {
+                        if (!fronted)
+                            fronted.emplace(std::move(said), frameOf(phrase));
+                        continue;
+                    }
                     last = frameOf(phrase);
                     return said;
                 }
             }
+        }
+        if (fronted) {
+            last = std::move(fronted->second);
+            return std::move(fronted->first);
         }
     }
     const std::string key = (less ? "less" : "more") + suffix;
@@ -701,11 +726,11 @@ Said Narrator::Comparison(const Clue& clue)
         // Said again so as not to open on «тот, кто …», it takes a build that opens on the other subject.
         const bool loose = _plainWho && Loose(Lowered(said.text));
         // A third clue of a level opening on «тот, кто …» is worse than a build that says the other half first.
-        if (const int rank = misleads(said.text)   ? 4
-                             : loose               ? 3
-                             : heavy(less, phrase) ? 2
-                             : frame == last       ? 1
-                                                   : 0;
+        if (const int rank = misleads(said.text) ? 4
+                             : loose             ? 3
+                             : heavy(phrase)     ? 2
+                             : frame == last     ? 1
+                                                 : 0;
             rank < bestRank) {
             best = std::move(said);
             bestFrame = std::move(frame);
@@ -904,24 +929,28 @@ Narrator::Frames Narrator::NeitherInEnglish(Entity a, Entity b, Entity c, bool a
             return heads.contains(words);
         };
         // "Did not come either by taxi or by cart" may be heard as "came by one of them, or neither".
-        const auto byEach = [](const std::string& first, const std::string& second) {
-            static const std::set<std::string> prepositions{"at",   "by", "for", "from", "in",
-                                                            "into", "on", "to",  "with"};
-            const auto firstWords = Split(first, ' ');
-            const auto secondWords = Split(second, ' ');
-            return !firstWords.empty() && !secondWords.empty() && prepositions.contains(firstWords.front()) &&
-                   firstWords.front() == secondWords.front();
+        const auto opensOnPreposition = [](const std::string& words) {
+            const auto split = Split(words, ' ');
+            return !split.empty() && EnglishPrepositions().contains(split.front());
         };
         if (denial && std::ranges::count(Split(denial->head, ' '), std::string("not")) > 0 &&
             !(_theme.categories[b.category].ordered && (bare(denial->first) || bare(denial->second))) &&
-            !(copula(denial->head) && Denied(head) == head) && !byEach(denial->first, denial->second)) {
-            frames.push_back({fmt::format("{} {} either {} or {} {}", subject.text, denial->head, denial->first,
-                                          denial->second, denial->tail),
-                              "neither/shared-or",
-                              {0, 1, 2}});
+            !(copula(denial->head) && Denied(head) == head)) {
             // "Rosa lost something on neither Wednesday nor Thursday" denies with the wrong word.
-            if (Denied(head) != head)
-                frames.erase(frames.begin());
+            const bool wrongWord = Denied(head) != head;
+            if (!opensOnPreposition(denial->first) && !opensOnPreposition(denial->second)) {
+                frames.push_back({fmt::format("{} {} either {} or {} {}", subject.text, denial->head, denial->first,
+                                              denial->second, denial->tail),
+                                  "neither/shared-or",
+                                  {0, 1, 2}});
+                if (wrongWord)
+                    frames.erase(frames.begin());
+            } else if (wrongWord) {
+                return {{fmt::format("{} {} and {}", subject.text, Plain("not", b, subject.gender),
+                                     Plain("not", c, subject.gender)),
+                         "neither/denials",
+                         {0, 1, 2}}};
+            }
         }
         return frames;
     }
@@ -1227,6 +1256,13 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
         const auto plural = SharedAmounts(p, q, Gender::Plural);
         if (!plural)
             return std::nullopt;
+        // «Чинили один шлюз, а другой тренажёр» reads as one airlock mended together, and «один из мишуры» as one of
+        // the tinsel: «один» goes before an amount or a preposition other than «из», not before a thing it may count.
+        static const std::set<std::string> prepositions{"в",  "во", "на", "с",  "со",  "к",   "ко",  "у",   "о",  "об",
+                                                        "за", "от", "до", "по", "под", "над", "при", "про", "без"};
+        const auto words = Split(plural->first, ' ');
+        if (!_theme.categories[p.category].ordered && (words.empty() || !prepositions.contains(words.front())))
+            return std::nullopt;
         const Subject lead = x == a ? first : Who(x);
         const Subject latter = IsName(y) ? Who(y) : _theme.people ? that(y) : y == b ? second : Who(y);
         const Gender pair = PairGender(lead, latter);
@@ -1411,11 +1447,12 @@ Narrator::Frames Narrator::Different(const std::vector<Entity>& entities)
                                           noun.back(), Denied(Plain("is", denied, Gender::Masculine))),
                               "different/none-of", order});
         } else {
-            // A second build, so that a level saying it twice does not say it alike.
+            // A second build, so that a level saying it twice does not say it alike; said first, readers took the
+            // tail for an afterthought.
             frames.push_back(
                 {fmt::format("neither {}, nor {}, nor {} {}, and they are three different {}", others[0], others[1],
                              others[2], Denied(Plain("is", denied, Gender::Masculine)), noun.back()),
-                 "different/none-of", order});
+                 "different/neither-nor", order});
         }
         return frames;
     }
@@ -1879,8 +1916,7 @@ std::string Narrator::Sentence(const Phrase& phrase, Entity a, Entity b, Blanks 
     // «{B} встал~ позже, чем {A}»: the verb agrees with its subject, which is B where B comes first in the nominative
     // («за 5 минут до {B.gen} огонёк заметил~ {A}» and «позже, чем {B}, встал~ {A}» are still A's).
     std::optional<Subject> before;
-    const size_t early = phrase.text.find("{B}");
-    if (early < open && !std::string_view(phrase.text).substr(0, early).ends_with("чем ")) {
+    if (OtherHalfLeads(phrase.text)) {
         before = Who(b);
         blanks.gender = before->gender;
     }
