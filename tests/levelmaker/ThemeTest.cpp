@@ -80,6 +80,19 @@ Theme Checked(const std::string& source)
     return theme;
 }
 
+/// The theme with the genitives that «из …» and «чем у …» need: of the guests and of the guest in a seat.
+std::string WithGenitives(std::string source)
+{
+    for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+             {"- Ada = Ада (f)", "- Ada = Ада; Ады (f)"},
+             {"- Bob = Боб", "- Bob = Боб; Боба"},
+             {"- Cy = Сай", "- Cy = Сай; Сая"},
+             {"ru who: {T}", "ru who: {T}\nru who.gen: {1}"},
+             {"ru who: гость на месте {1}", "ru who: гость на месте {1}\nru who.gen: гостя на месте {1}"}})
+        source = ReplaceAll(std::move(source), from, to);
+    return source;
+}
+
 /// What one level's narrator says of a clue, said as many times: a level takes the build it has said least, so a few
 /// turns show every frame of a kind.
 std::set<std::string> Phrasings(const Theme& theme, Language language, const Clue& clue, int turns)
@@ -293,15 +306,7 @@ TEST(Theme, ADenialOfTwoOpensOnItsPlainestBuild)
 // Ады и Боба один …», a name and a description too, and a verb the halves share is said once.
 TEST(Theme, ARussianPairIsSaidWithIzOrOneVerb)
 {
-    std::string source = Picnic;
-    for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
-             {"- Ada = Ада (f)", "- Ada = Ада; Ады (f)"},
-             {"- Bob = Боб", "- Bob = Боб; Боба"},
-             {"- Cy = Сай", "- Cy = Сай; Сая"},
-             {"ru who: {T}", "ru who: {T}\nru who.gen: {1}"},
-             {"ru who: гость на месте {1}", "ru who: гость на месте {1}\nru who.gen: гостя на месте {1}"}})
-        source = ReplaceAll(source, from, to);
-    const Theme theme = Checked(source);
+    const Theme theme = Checked(WithGenitives(Picnic));
     EXPECT_EQ(Phrasings(theme, Russian, {ClueKind::Pairs, {Ada, Bob, Apple, Seat1}}, 4),
               std::set<std::string>{"Из Ады и Боба один пришёл с яблоком, а другой сидел на месте 1."});
     const auto described = Phrasings(theme, Russian, {ClueKind::Pairs, {Bob, Seat3, Apple, Plum}}, 6);
@@ -466,15 +471,10 @@ TEST(Theme, ARussianNounIsNotSaidAgainAfterThan)
     for (const std::string& text : Phrasings(turned, Russian, {ClueKind::Less, {Apple, Plum}, 2}, 2))
         EXPECT_TRUE(Contains(text, "чем тот, кто явился")) << text;
     // And in the genitive, after «чем у».
-    std::string genitive = Picnic;
+    std::string genitive = WithGenitives(Picnic);
     for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
-             {"- Ada = Ада (f)", "- Ada = Ада; Ады (f)"},
-             {"- Bob = Боб", "- Bob = Боб; Боба"},
-             {"- Cy = Сай", "- Cy = Сай; Сая"},
-             {"ru who: {T}", "ru who: {T}\nru who.gen: {1}"},
              {"ru who: гость, пришедший с {1},",
               "ru who: гость, явившийся с {1},\nru who.gen: гостя, явившегося с {1}, | того, кто явился с {1},"},
-             {"ru who: гость на месте {1}", "ru who: гость на месте {1}\nru who.gen: гостя на месте {1}"},
              {"ru less: {A} сидел~ левее, чем {B}", "ru less: у {A.gen} место левее, чем у {B.gen}"},
              {"ru more: {A} сидел~ правее, чем {B}", "ru more: у {A.gen} место правее, чем у {B.gen}"}})
         genitive = ReplaceAll(genitive, from, to);

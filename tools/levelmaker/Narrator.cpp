@@ -670,7 +670,8 @@ Said Narrator::Comparison(const Clue& clue)
         return false;
     };
     // «Раньше того, кто изображал садовника, на явку пришёл тот, кто изображал художника» makes a reader hold one
-    // description while waiting for another: a build that says the other half first is kept for a named subject.
+    // description while waiting for another: a build that says the other half first is kept for where one of the two
+    // is a name.
     const auto heavy = [&](const Phrase& phrase) {
         const size_t subject = phrase.text.find("{A");
         const size_t other = phrase.text.find("{B");
@@ -1258,13 +1259,12 @@ Narrator::Frames Narrator::Pairs(Entity a, Entity b, Entity c, Entity d)
             return std::nullopt;
         // «Чинили один шлюз, а другой тренажёр» reads as one airlock mended together, and «один из мишуры» as one of
         // the tinsel: «один» goes before an amount or a preposition other than «из», not before a thing it may count.
-        static const std::set<std::string> prepositions{"в",  "во", "на", "с",  "со",  "к",   "ко",  "у",   "о",  "об",
-                                                        "за", "от", "до", "по", "под", "над", "при", "про", "без"};
         const auto words = Split(plural->first, ' ');
-        if (!_theme.categories[p.category].ordered && (words.empty() || !prepositions.contains(words.front())))
+        if (!_theme.categories[p.category].ordered &&
+            (words.empty() || words.front() == "из" || !Clings(words.front(), Russian)))
             return std::nullopt;
         const Subject lead = x == a ? first : Who(x);
-        const Subject latter = IsName(y) ? Who(y) : _theme.people ? that(y) : y == b ? second : Who(y);
+        const Subject latter = _theme.people && !IsName(y) ? that(y) : y == b ? second : Who(y);
         const Gender pair = PairGender(lead, latter);
         return fmt::format("{} и {} {} {} {}, а {} {} {}", lead.text, latter.text, plural->head,
                            agreeing("{один|одна|одни|одно}", pair), plural->first,

@@ -64,17 +64,6 @@ bool NamesEntity(const std::string& word)
     return false;
 }
 
-/// A word that cannot be parted from the noun after it.
-bool Clings(const std::string& word, Language language)
-{
-    static const Translated<std::set<std::string>> words{
-        {{"a", "an", "the", "some", "their", "its"},
-         {"в",   "во",    "на",    "с",     "со",    "к",     "ко",     "у",    "о",   "об",
-          "от",  "из",    "за",    "по",    "до",    "для",   "под",    "над",  "при", "про",
-          "без", "через", "перед", "возле", "около", "из-за", "из-под", "среди"}}};
-    return words[language].contains(word);
-}
-
 /// Where the part that is said twice begins, given the word that names the entity.
 size_t CoreStart(const std::vector<std::string>& words, size_t entity, const Word& sample, Language language)
 {
@@ -133,6 +122,16 @@ std::string WithSoundPrepositions(std::string text)
     return text;
 }
 
+}
+
+bool Clings(const std::string& word, Language language)
+{
+    static const Translated<std::set<std::string>> words{
+        {{"a", "an", "the", "some", "their", "its"},
+         {"в",   "во",    "на",    "с",     "со",    "к",     "ко",     "у",    "о",   "об",
+          "от",  "из",    "за",    "по",    "до",    "для",   "под",    "над",  "при", "про",
+          "без", "через", "перед", "возле", "около", "из-за", "из-под", "среди"}}};
+    return words[language].contains(word);
 }
 
 std::string Unbroken(const std::string& text, const std::set<std::string>& units)

@@ -29,6 +29,9 @@ std::optional<Gender> TakeGenderMark(std::string& text);
 
 std::string Fill(const Phrase& phrase, const Blanks& blanks);
 
+/// A word that cannot be parted from the noun after it: an article, or a Russian preposition.
+bool Clings(const std::string& word, Language language);
+
 /// Whether the phrase changes with its subject's number.
 bool Agrees(const Phrase& phrase);
 
